@@ -1,0 +1,33 @@
+#include "engine/assets/Archive.h"
+
+#include "engine/base/Data.h"
+
+namespace Quorvale {
+
+void ByteWriter::Bytes(const void* source, std::size_t size) {
+  if (size > 0) bytes_.append(static_cast<const char*>(source), size);
+}
+
+std::size_t ByteWriter::Count(std::size_t count, std::size_t /*elementSize*/) {
+  const auto stored = static_cast<std::uint32_t>(count);
+  Bytes(&stored, sizeof stored);
+  return count;
+}
+
+void ByteReader::Bytes(void* destination, std::size_t size) {
+  Require(size <= bytes_.size() - position_);
+  position_ += bytes_.copy(static_cast<char*>(destination), size, position_);
+}
+
+std::size_t ByteReader::Count(std::size_t /*ignored*/, std::size_t elementSize) {
+  std::uint32_t count = 0;
+  Bytes(&count, sizeof count);
+  Require(count <= (bytes_.size() - position_) / elementSize);
+  return count;
+}
+
+void ByteReader::Require(bool sound) const {
+  if (!sound) throw ContentError(path_ + ": the file is damaged or out of date; bake it again");
+}
+
+}  // namespace Quorvale
