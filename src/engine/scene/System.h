@@ -11,7 +11,7 @@ namespace Quorvale {
 enum class Phase {
   Pointers,    // Before new components start.
   FixedStep,   // After the components' FixedUpdate, once for each fixed step.
-  Navigation,  // After Update and the routines.
+  Navigation,  // Before Update.
   Animation,
   Late,        // After LateUpdate.
   EndOfFrame,  // After deferred destruction.

@@ -66,10 +66,10 @@ void World::Step(float seconds) {
   RunSystems(Phase::Pointers);
   StartNewComponents();
   RunFixedSteps();
+  RunSystems(Phase::Navigation);
   Broadcast(&Component::Update);
   scheduler_.Advance();
   StartNewComponents();
-  RunSystems(Phase::Navigation);
   RunSystems(Phase::Animation);
   Broadcast(&Component::LateUpdate);
   RunSystems(Phase::Late);

@@ -1,0 +1,31 @@
+// Bakes a navigation mesh for each level that has a recipe in content/navigation.
+
+#include "bake/jobs/Job.h"
+#include "bake/navigation/NavMeshBuilder.h"
+#include "engine/assets/Archive.h"
+#include "engine/base/Data.h"
+
+namespace Quorvale::Bake {
+namespace {
+
+void BakeNavigation(const std::string& level, const Output& output) {
+  const auto recipe =
+      NavigationRecipe::Read(Data::Load(ContentPath("navigation/" + level + ".yaml")));
+  SaveArchive(output.Path("navigation/" + level + ".navmesh"),
+              BuildNavMesh(ModelData::Load("levels/" + level + "-collision"), recipe));
+}
+
+void PlanNavigation(std::vector<Job>& jobs) {
+  for (const std::string& level : RecipeNames("navigation")) {
+    Job& job = jobs.emplace_back();
+    job.name = "navigation/" + level;
+    job.inputs = {"content/navigation/" + level + ".yaml", "tools/bake/navigation"};
+    job.needs = {"level/" + level + "/geometry"};
+    job.run = std::bind_front(BakeNavigation, level);
+  }
+}
+
+const Planner kPlanner(PlanNavigation);
+
+}  // namespace
+}  // namespace Quorvale::Bake
