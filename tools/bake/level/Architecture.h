@@ -1,0 +1,17 @@
+// Builds the bare room: floor, ceiling, walls and their mouldings, frames, windows and stairs.
+#pragma once
+
+#include "bake/level/Cell.h"
+
+namespace Quorvale::Bake {
+
+// `gaps` are the ceiling panels that have fallen out.
+void BuildRoom(const Plan& plan, int roomIndex, std::span<const Vec2> gaps, Cell& cell);
+
+// One room's half of an opening.
+void BuildOpening(const Opening& opening, const Room& room, Side side, Cell& cell);
+
+// Two flights with a half landing between them, filling the room.
+void BuildStairs(const Room& room, const Stairs& stairs, Cell& cell);
+
+}  // namespace Quorvale::Bake

@@ -1,0 +1,12 @@
+// Draws a plan's floors for the in-game map: +z runs to the right and +x down.
+#pragma once
+
+namespace Quorvale::Bake {
+
+class Output;
+struct Plan;
+
+// Writes textures/maps/NAME-0.png for the first floor of the plan, and so on.
+void PaintMaps(const Plan& plan, const Output& output);
+
+}  // namespace Quorvale::Bake

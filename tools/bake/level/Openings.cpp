@@ -1,0 +1,88 @@
+#include "bake/level/Architecture.h"
+
+namespace Quorvale::Bake {
+namespace {
+
+constexpr float kWindowDepth = 0.16F;
+constexpr float kFrameWidth = 0.09F;
+
+const Surface kSashPaint{"wall-gloss", {0.66F, 0.66F, 0.6F, 1}};
+const Surface kLiftSteel{"ironwork", {0.6F, 0.62F, 0.62F, 1}};
+
+// The two sides and the top of the hole.
+Shape Reveal(const Wall& wall, Vec2 along, Vec2 height, float depth) {
+  const Vec2 out{-depth, 0};
+  return Face(wall.Block(Vec2(along[0]), height, out), wall.direction)
+      .Add(Face(wall.Block(Vec2(along[1]), height, out), -wall.direction))
+      .Add(Face(wall.Block(along, Vec2(height[1]), out), -kUp));
+}
+
+Shape Architrave(const Wall& wall, Vec2 along, Vec2 height) {
+  const Vec2 out{-0.01F, 0.035F};
+  const float lip = 0.002F;  // Keeps the frame's inner side off the plane of the reveal.
+  const Vec2 outer = along + Vec2(-kFrameWidth, kFrameWidth);
+  return Bar(wall.Block({outer[0], along[0] + lip}, height, out))
+      .Add(Bar(wall.Block({along[1] - lip, outer[1]}, height, out)))
+      .Add(Bar(wall.Block(outer, height[1] + Vec2(-lip, kFrameWidth), out + Vec2(0, lip))));
+}
+
+// Six panes in a painted frame, barred on the inside.
+Shape Sash(const Wall& wall, Vec2 along, Vec2 height) {
+  const Vec2 out{-kWindowDepth - 0.01F, -kWindowDepth + 0.04F};
+  const Vec2 thickness{-0.025F, 0.025F};
+  Shape sash;
+  for (const float t : {0.02F, 0.5F, 0.98F}) {
+    sash.Add(Bar(wall.Block(Lerp(along[0], along[1], t) + thickness, height, out), 0));
+  }
+  for (const float t : {0.015F, 0.36F, 0.7F, 0.985F}) {
+    sash.Add(Bar(wall.Block(along, Lerp(height[0], height[1], t) + thickness, out - 0.005F), 0));
+  }
+  return sash;
+}
+
+void AddWindow(const Wall& wall, Vec2 along, Vec2 height, const Finish& finish, Cell& cell) {
+  const Shape glass = Face(wall.Block(along, height, Vec2(-kWindowDepth)), wall.inward);
+  cell.shell.Add({"window-night"}, glass);
+  cell.collision.Add(Face(wall.Block(along, height), wall.inward));
+  cell.shell.Add(finish.wall, Reveal(wall, along, height, kWindowDepth));
+  cell.props.Add(kSashPaint, Sash(wall, along, height));
+  cell.props.Add(kSashPaint,
+                 Bar(wall.Block(along + Vec2(-0.06F, 0.06F), height[0] + Vec2(-0.04F, 0.005F),
+                                {-kWindowDepth, 0.06F})));
+  for (const float t : {0.14F, 0.32F, 0.68F, 0.86F}) {
+    const float bar = Lerp(along[0], along[1], t);
+    cell.props.Add(kDarkIron, Rod(wall.Point(bar, height[0], -0.06F),
+                                  wall.Point(bar, height[1], -0.06F), 0.009F, 4));
+  }
+
+  Lamp& moon = cell.lamps.emplace_back();
+  moon.position = wall.Point((along[0] + along[1]) / 2, Lerp(height[0], height[1], 0.65F), 0.15F);
+  moon.direction = Normalized(wall.inward - kUp * 0.55F);
+  moon.angle = 140;
+  moon.color = {0.5F, 0.66F, 1, 1};
+  moon.intensity = 1.8F;
+  moon.range = 7;
+  moon.circuit = "sky";
+}
+
+}  // namespace
+
+void BuildOpening(const Opening& opening, const Room& room, Side side, Cell& cell) {
+  const Wall wall = room.WallOn(side);
+  const Vec2 along = wall.AlongRange(opening.hole);
+  const Vec2 height = wall.HeightRange(opening.hole);
+  if (opening.kind == Opening::Kind::Window) {
+    AddWindow(wall, along, height, room.finish, cell);
+    return;
+  }
+  const Surface& trim = opening.kind == Opening::Kind::Lift ? kLiftSteel : room.finish.trim;
+  cell.AddSolid(trim, Reveal(wall, along, height, kHalfWall));
+  // A shaft has no frame, since the lift's doors slide where it would be.
+  if (room.finish.pit == 0) cell.props.Add(trim, Architrave(wall, along, height));
+  if (height[0] > 0 || room.finish.pit > 0) {
+    cell.AddSolid(room.finish.floor,
+                  Face(wall.Block(along, Vec2(height[0]), {-kHalfWall, 0}), kUp));
+  }
+}
+
+}  // namespace Quorvale::Bake
