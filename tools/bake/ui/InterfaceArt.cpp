@@ -197,13 +197,13 @@ void Bleed(Picture& picture) {
 Picture Blood() {
   Picture picture(1280, 720);
   Dice dice(18);
-  for (const Vec2 place : {Vec2(0.04F, 0.1F),
-                           {0.27F, -0.03F},
-                           {0.78F, 0.02F},
-                           {0.98F, 0.25F},
-                           {0.93F, 0.88F},
-                           {0.01F, 0.68F},
-                           {0.2F, 0.99F}}) {
+  for (const Vec2& place : {Vec2(0.04F, 0.1F),
+                            {0.27F, -0.03F},
+                            {0.78F, 0.02F},
+                            {0.98F, 0.25F},
+                            {0.93F, 0.88F},
+                            {0.01F, 0.68F},
+                            {0.2F, 0.99F}}) {
     Splash(picture, place * picture.Size(), dice.Roll(170, 300), dice);
   }
   Bleed(picture);
