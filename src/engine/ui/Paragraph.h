@@ -24,6 +24,7 @@ class Paragraph {
   // single word would be.
   void Wrap(float maxWidth);
 
+  const std::string& Source() const { return text_; }
   const std::vector<Line>& Lines() const { return lines_; }
   float Width() const;
 
