@@ -1,0 +1,121 @@
+#include "engine/render/detail/Device.h"
+
+#include <string_view>
+
+namespace Quorvale::Gpu {
+namespace {
+
+void SetFilter(GLuint sampler, GLint minified, GLint magnified, GLint wrap) {
+  glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minified);
+  glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, magnified);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+  glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+}
+
+// In software it would cost many times the rest of the frame.
+bool AffordsAnisotropy() {
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") && !renderer.starts_with("llvmpipe");
+}
+
+}  // namespace
+
+Device::Device() {
+  SetFilter(SamplerFor(Sampling::Clamped), GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+  SetFilter(SamplerFor(Sampling::Minified), GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_CLAMP_TO_EDGE);
+  SetFilter(SamplerFor(Sampling::Nearest), GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
+  SetFilter(SamplerFor(Sampling::Shadow), GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(SamplerFor(Sampling::Shadow), GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+}
+
+void Device::BeginFrame(int quality) {
+  stats = {};
+  textures_.Sweep();
+  glDisable(GL_DITHER);
+  if (quality == quality_) return;
+  quality_ = quality;
+  programs_.clear();
+  const Sampler& tiled = SamplerFor(Sampling::Tiled);
+  SetFilter(tiled, quality == 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_REPEAT);
+  if (AffordsAnisotropy()) glSamplerParameteri(tiled, GL_TEXTURE_MAX_ANISOTROPY_EXT, 2 << quality);
+}
+
+const Program& Device::Use(Shader shader, unsigned features) {
+  const unsigned key = static_cast<unsigned>(shader) << 24 | features;
+  const Program& program = programs_.try_emplace(key, shader, features, quality_).first->second;
+  program.Use();
+  return program;
+}
+
+void Device::SetView(const ViewUniforms& view) {
+  Fill(GL_UNIFORM_BUFFER, view_, std::span(&view, 1), GL_STREAM_DRAW);
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, view_);
+}
+
+void Device::SetBlending(Blending blending) {
+  if (blending == Blending::None) {
+    glDisable(GL_BLEND);
+    return;
+  }
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(blending == Blending::Premultiplied ? GL_ONE : GL_SRC_ALPHA,
+                      blending == Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                      GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Device::Bind(Unit unit, const Texture& texture, Sampling sampling) {
+  TextureCopy& copy = textures_.Of(texture.identity);
+  if (!copy.target && copy.version != texture.Version()) Upload(texture, copy);
+  // Only files have mipmaps.
+  Bind(unit, copy.target ? copy.target->color : copy.object,
+       texture.IsFromFile() ? sampling : Sampling::Clamped);
+}
+
+void Device::Bind(Unit unit, GLuint texture, Sampling sampling) {
+  BindTexture(unit, texture);
+  glBindSampler(static_cast<GLuint>(unit), SamplerFor(sampling));
+}
+
+const Target& Device::TargetFor(const Texture& texture) {
+  std::optional<Target>& target = textures_.Of(texture.identity).target;
+  if (!target || target->size != texture.Size()) {
+    target.emplace(texture.Size(), Target::kColor | Target::kDepth);
+  }
+  return *target;
+}
+
+void Device::Upload(const Texture& texture, TextureCopy& copy) {
+  const Bitmap& bitmap = texture.Pixels();
+  BindTexture(Unit::Upload, copy.object);
+  if (copy.size == texture.Size()) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  }
+  if (texture.IsFromFile()) glGenerateMipmap(GL_TEXTURE_2D);
+  texture.ReleasePixels();
+  copy.size = texture.Size();
+  copy.version = texture.Version();
+}
+
+void Device::DrawIndexed(int firstIndex, int count) {
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+  ++stats.drawCalls;
+  stats.triangles += count / 3;
+}
+
+void Device::Draw(GLenum mode, int firstVertex, int count) {
+  glDrawArrays(mode, firstVertex, count);
+  ++stats.drawCalls;
+  if (mode == GL_TRIANGLES) stats.triangles += count / 3;
+}
+
+void Device::DrawWithoutVertices(GLenum mode, int count) {
+  glBindVertexArray(noVertices_);
+  Draw(mode, 0, count);
+}
+
+}  // namespace Quorvale::Gpu

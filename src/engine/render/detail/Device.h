@@ -1,0 +1,67 @@
+// What all passes share: compiled shaders, uploaded textures, blending, and the count of draws.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/FrameStats.h"
+#include "engine/render/Texture.h"
+#include "engine/render/detail/Program.h"
+
+namespace Quorvale::Gpu {
+
+// Mirrors the block View in common.glsl.
+struct ViewUniforms {
+  Mat4 viewProjection;
+  Mat4 torchMatrix;
+  Vec4 eye;
+  Vec4 torchPosition;
+  Vec4 torchColor;
+  Vec4 fog;
+  Vec4 screen;
+};
+
+enum class Blending { None, Alpha, Additive, Premultiplied };
+enum class Sampling { Tiled, Clamped, Minified, Nearest, Shadow };
+
+class Device {
+ public:
+  FrameStats stats;
+
+  Device();
+
+  void BeginFrame(int quality);
+  int Quality() const { return quality_; }
+
+  const Program& Use(Shader shader, unsigned features = 0);
+  void SetView(const ViewUniforms& view);
+  static void SetBlending(Blending blending);
+
+  void Bind(Unit unit, const Texture& texture, Sampling sampling);
+  void Bind(Unit unit, GLuint texture, Sampling sampling);
+  const Target& TargetFor(const Texture& texture);
+
+  // Triangles from the bound vertex array.
+  void DrawIndexed(int firstIndex, int count);
+  void Draw(GLenum mode, int firstVertex, int count);
+  void DrawWithoutVertices(GLenum mode, int count);
+
+ private:
+  struct TextureCopy {
+    TextureObject object;
+    std::optional<Target> target;
+    IVec2 size{0};
+    int version = 0;
+  };
+
+  static void Upload(const Texture& texture, TextureCopy& copy);
+  const Sampler& SamplerFor(Sampling sampling) const { return samplers_[static_cast<int>(sampling)]; }
+
+  int quality_ = -1;
+  std::unordered_map<unsigned, Program> programs_;
+  Mirror<TextureCopy> textures_;
+  std::array<Sampler, 5> samplers_;
+  Buffer view_;
+  VertexArray noVertices_;
+};
+
+}  // namespace Quorvale::Gpu

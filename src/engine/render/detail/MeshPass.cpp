@@ -1,0 +1,226 @@
+#include "engine/render/detail/MeshPass.h"
+
+#include "engine/render/LevelRenderer.h"
+#include "engine/render/ModelRenderer.h"
+
+namespace Quorvale::Gpu {
+namespace {
+
+// What is drawn on top has this nearest slice of the depth buffer to itself.
+constexpr float kOnTopDepth = 0.02F;
+
+// Models are drawn before the rooms, since they hide more of the rooms than the rooms do of them.
+constexpr float kRoomOrder = 1000;
+
+unsigned FeaturesOf(const Material& material) {
+  return (material.albedo ? kAlbedoMap : 0U) | (material.normal ? kNormalMap : 0U) |
+         (material.blend == Material::Blend::Cutout ? kCutout : 0U) | (material.unlit ? kUnlit : 0U) |
+         (material.shading == Material::Shading::Window ? kGlass : 0U);
+}
+
+Blending BlendingOf(const Material& material) {
+  if (!material.IsTransparent()) return Blending::None;
+  return material.blend == Material::Blend::Alpha ? Blending::Alpha : Blending::Additive;
+}
+
+bool CastsShadow(const Material& material) {
+  return material.blend == Material::Blend::Opaque && material.shading == Material::Shading::Surface;
+}
+
+GLenum ToGl(DepthTest test) {
+  if (test == DepthTest::Always) return GL_ALWAYS;
+  return test == DepthTest::Greater ? GL_GREATER : GL_LEQUAL;
+}
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+}  // namespace
+
+void MeshPass::DrawShadows(const Subjects& subjects, const CellVisibility& visibility) {
+  Device::SetBlending(Blending::None);
+  glEnable(GL_CULL_FACE);
+  for (const auto& [renderer, bounds] : subjects.models) {
+    if (!renderer->CastsShadow() || !visibility.Sees(bounds)) continue;
+    const ModelBuffers& buffers = BuffersOf(*renderer);
+    UsePlaced(Shader::Depth, 0, renderer);
+    glBindVertexArray(buffers.Array());
+    device_.DrawIndexed(0, buffers.IndexCount());
+  }
+  for (const CellVisibility::Seen& seen : visibility.Cells()) {
+    const LevelCell& cell = subjects.level->Geometry().cells[seen.cell];
+    listed_.clear();
+    for (std::size_t i = 0; i < cell.meshes.size(); ++i) {
+      if (CastsShadow(subjects.level->MaterialOf(seen.cell, i))) ListClusters(cell, cell.meshes[i], seen.frustum);
+    }
+    if (listed_.empty()) continue;
+    UploadListed();
+    device_.Use(Shader::Depth, kLightmap);
+    glBindVertexArray(ArrayOf(*subjects.level, seen.cell));
+    device_.DrawIndexed(0, ListedCount());
+  }
+}
+
+void MeshPass::Collect(const Subjects& subjects, const CellVisibility& visibility,
+                       const Lighting& lighting, const Vec3& eye) {
+  models_.Sweep();
+  levels_.Sweep();
+  listed_.clear();
+  instances_.clear();
+  opaque_.clear();
+  transparent_.clear();
+  for (const auto& [renderer, bounds] : subjects.models) {
+    if (!visibility.Sees(bounds)) continue;
+    CollectModel(*renderer, lighting.ForModel(bounds, renderer->onTop),
+                 renderer->onTop ? 0 : Distance(bounds.Center(), eye));
+  }
+  for (const CellVisibility::Seen& seen : visibility.Cells()) CollectCell(*subjects.level, seen, lighting);
+  UploadListed();
+  std::ranges::sort(opaque_, {}, [](const Draw& d) { return std::pair(d.order, d.firstIndex); });
+  std::ranges::sort(transparent_, {}, [](const Draw& d) { return std::pair(-d.order, d.firstIndex); });
+}
+
+void MeshPass::CollectCell(LevelRenderer& level, const CellVisibility::Seen& seen,
+                           const Lighting& lighting) {
+  const LevelCell& cell = level.Geometry().cells[seen.cell];
+  instances_.push_back({ArrayOf(level, seen.cell), lighting.ForCell(seen.cell), &level.Baked().Lightmap(seen.cell)});
+  for (std::size_t i = 0; i < cell.meshes.size(); ++i) {
+    const LevelMesh& mesh = cell.meshes[i];
+    const int first = ListedCount();
+    ListClusters(cell, mesh, seen.frustum);
+    Add({.material = &level.MaterialOf(seen.cell, i),
+         .firstIndex = first,
+         .indexCount = ListedCount() - first,
+         .features = mesh.lightmapped ? kLightmap : kVertexLight,
+         .glow = level.Baked().Brightness(mesh.circuit),
+         .order = kRoomOrder + seen.distance});
+  }
+}
+
+void MeshPass::CollectModel(ModelRenderer& renderer, const Illumination& illumination, float distance) {
+  const ModelBuffers& buffers = BuffersOf(renderer);
+  instances_.push_back({buffers.Array(), illumination, nullptr, &renderer});
+  for (std::size_t i = 0; i < renderer.model->data.meshes.size(); ++i) {
+    Add({.material = &renderer.MaterialOf(i),
+         .firstIndex = buffers.FirstIndex(i),
+         .indexCount = buffers.FirstIndex(i + 1) - buffers.FirstIndex(i),
+         .features = (renderer.dissolve > 0 ? kDissolve : 0U) | (renderer.texture ? kAlbedoMap : 0U),
+         .glow = renderer.glow,
+         .order = distance});
+  }
+}
+
+void MeshPass::Add(const Draw& draw) {
+  if (draw.indexCount == 0) return;
+  Draw& added = (draw.material->IsTransparent() ? transparent_ : opaque_).emplace_back(draw);
+  added.instance = static_cast<int>(instances_.size()) - 1;
+  added.features |= FeaturesOf(*draw.material);
+  if (!draw.material->unlit) added.features |= instances_.back().illumination.features;
+}
+
+void MeshPass::ListClusters(const LevelCell& cell, const LevelMesh& mesh, const Frustum& frustum) {
+  for (const LevelCluster& cluster : mesh.clusters) {
+    if (!frustum.Touches(cluster.bounds)) continue;
+    const auto first = cell.indices.begin() + cluster.firstIndex;
+    listed_.insert(listed_.end(), first, first + cluster.indexCount);
+  }
+}
+
+void MeshPass::UploadListed() {
+  glBindVertexArray(0);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, listedBuffer_, listed_, GL_STREAM_DRAW);
+}
+
+ModelBuffers& MeshPass::BuffersOf(const ModelRenderer& renderer) {
+  return models_.Of(renderer.model->identity, *renderer.model);
+}
+
+GLuint MeshPass::ArrayOf(const LevelRenderer& level, int cell) {
+  return levels_.Of(level.identity, level.Geometry(), listedBuffer_).Array(cell);
+}
+
+void MeshPass::DrawOpaque() {
+  for (const Draw& draw : opaque_) Submit(draw);
+  glDepthRangef(0, 1);
+}
+
+void MeshPass::DrawTransparent() {
+  glEnable(GL_POLYGON_OFFSET_FILL);  // Most of these are decals.
+  glPolygonOffset(-1, -2);
+  for (const Draw& draw : transparent_) Submit(draw);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthRangef(0, 1);
+}
+
+// The model marks the stencil, and a swollen copy of it is drawn wherever it did not.
+void MeshPass::DrawOutlines() {
+  int mark = 0;
+  for (const Instance& instance : instances_) {
+    if (instance.renderer == nullptr || !instance.renderer->outline) continue;
+    const Outline& outline = *instance.renderer->outline;
+    ModelBuffers& buffers = BuffersOf(*instance.renderer);
+    buffers.AddSmoothedNormals(*instance.renderer->model);
+    const Program& program = UsePlaced(Shader::Outline, 0, instance.renderer);
+    glBindVertexArray(buffers.Array());
+    Device::SetBlending(Blending::Alpha);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilFunc(GL_NOTEQUAL, ++mark, 0xff);
+    const auto draw = [&](DepthTest test, float width, const Color& color) {
+      glDepthFunc(ToGl(test));
+      program.Set(Uniform::Params, Vec4(width));
+      program.Set(Uniform::Tint, glm::clamp(color, 0.0F, 1.0F));
+      device_.DrawIndexed(0, buffers.IndexCount());
+    };
+    draw(outline.maskTest, 0, Color(0));
+    draw(outline.fillTest, outline.width, outline.color);
+  }
+  glDisable(GL_STENCIL_TEST);
+  glDepthFunc(GL_LEQUAL);
+}
+
+void MeshPass::Submit(const Draw& draw) {
+  const Instance& instance = instances_[draw.instance];
+  const Material& material = *draw.material;
+  ModelRenderer* renderer = instance.renderer;
+  Color tint = material.tint;
+  Vec3 emission = ToLinear(material.emission) * draw.glow;
+  const Texture* albedo = material.albedo.get();
+  if (renderer != nullptr) {
+    tint *= renderer->tint;
+    emission += ToLinear(renderer->emission);
+    if (renderer->texture) albedo = renderer->texture.get();
+  }
+
+  const Shader shader = material.shading == Material::Shading::Surface ? Shader::Surface : Shader::Night;
+  const Program& program = UsePlaced(shader, draw.features, renderer);
+  program.Set(Uniform::Tint, Vec4(ToLinear(tint), tint.a));
+  program.Set(Uniform::Emission, Vec4(emission, 0));
+  program.Set(Uniform::Params, Vec4(material.roughness, material.metallic, material.tiling,
+                                    renderer != nullptr ? renderer->dissolve : 0));
+  program.Set(Uniform::AmbientCube, instance.illumination.ambient);
+  program.Set(Uniform::Lamps, instance.illumination.lamps);
+  program.Set(Uniform::Lights, instance.illumination.lights);
+  if (albedo != nullptr) device_.Bind(Unit::Albedo, *albedo, Sampling::Tiled);
+  if (material.normal) device_.Bind(Unit::NormalMap, *material.normal, Sampling::Tiled);
+  if (instance.lightmap != nullptr) device_.Bind(Unit::Lightmap, *instance.lightmap, Sampling::Clamped);
+
+  Device::SetBlending(BlendingOf(material));
+  Switch(GL_CULL_FACE, !material.doubleSided);
+  glDepthRangef(0, renderer != nullptr && renderer->onTop ? kOnTopDepth : 1);
+  glBindVertexArray(instance.vertexArray);
+  device_.DrawIndexed(draw.firstIndex, draw.indexCount);
+}
+
+const Program& MeshPass::UsePlaced(Shader shader, unsigned features, ModelRenderer* renderer) {
+  const bool skinned = renderer != nullptr && renderer->IsSkinned();
+  const Program& program = device_.Use(shader, features | (skinned ? kSkinned : 0U));
+  if (skinned) {
+    program.Set(Uniform::Joints, renderer->SkinMatrices());
+  } else if (renderer != nullptr) {
+    program.Set(Uniform::Model, renderer->Object().WorldMatrix());
+  }
+  return program;
+}
+
+}  // namespace Quorvale::Gpu

@@ -1,0 +1,138 @@
+#include "engine/render/detail/ViewPass.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/LevelRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace Quorvale::Gpu {
+namespace {
+
+// By quality level.
+constexpr std::array kShadowMapSizes{384, 768, 1536};
+constexpr std::array kDustMotes{900, 1800, 3000};
+
+constexpr float kHaloBrightness = 0.2F;
+
+}  // namespace
+
+void ViewPass::Draw(const Camera& camera, const Destination& destination, float time) {
+  GatherSubjects(camera);
+  lighting_.Gather(camera, subjects_.level);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  if (lighting_.Torch() != nullptr) DrawShadowMap();
+
+  const Vec2 size = destination.size;
+  const Vec3 eye = camera.Object().Position();
+  const Mat4 viewProjection = camera.ViewProjection(size.x / size.y);
+  visibility_.Find(Level(), eye, viewProjection);
+  device_.stats.visibleCells += static_cast<int>(visibility_.Cells().size());
+  meshes_.Collect(subjects_, visibility_, lighting_, eye);
+
+  const float pixelsPerMeter = size.y / 2 / std::tan(glm::radians(camera.fieldOfView / 2));
+  ViewUniforms view{.viewProjection = Compose({}, {}, {1, destination.topRowFirst ? -1 : 1, 1}) * viewProjection,
+                    .eye = {eye, time},
+                    .screen = {size, pixelsPerMeter, 0}};
+  lighting_.Describe(view);
+  device_.SetView(view);
+  glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+  glViewport(0, 0, destination.size.x, destination.size.y);
+  glFrontFace(destination.topRowFirst ? GL_CCW : GL_CW);
+  glClearColor(camera.clearColor.r, camera.clearColor.g, camera.clearColor.b, camera.clearColor.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+  meshes_.DrawOpaque();
+  glDepthMask(GL_FALSE);
+  meshes_.DrawTransparent();
+  DrawSprites(camera);
+  meshes_.DrawOutlines();
+}
+
+void ViewPass::DrawExtras(const Overlay& worldOverlay, std::span<const Overlay::PlacedVertex> lines) {
+  flat_.DrawOverlay(worldOverlay);
+  glDisable(GL_DEPTH_TEST);
+  flat_.DrawSprites(GL_LINES, lines);
+}
+
+void ViewPass::GatherSubjects(const Camera& camera) {
+  const auto& levels = LevelRenderer::AllEnabled();
+  subjects_.level = camera.drawsLevel && !levels.empty() ? levels.back() : nullptr;
+  subjects_.models.clear();
+  doors_.clear();
+  for (ModelRenderer* renderer : ModelRenderer::AllEnabled()) {
+    if (!renderer->model || renderer->dissolve >= 1 || !camera.Draws(renderer->Object())) continue;
+    subjects_.models.emplace_back(renderer, renderer->WorldBounds());
+    if (renderer->sealsDoorway) doors_.push_back(subjects_.models.back().second);
+  }
+  if (Level() != nullptr) visibility_.SetDoors(*Level(), doors_);
+}
+
+void ViewPass::DrawShadowMap() {
+  const IVec2 size(kShadowMapSizes[device_.Quality()]);
+  if (!shadowMap_ || shadowMap_->size != size) shadowMap_.emplace(size, Target::kDepth);
+  const Mat4 viewProjection = lighting_.TorchViewProjection();
+  visibility_.Find(Level(), lighting_.Torch()->Object().Position(), viewProjection);
+  device_.SetView({.viewProjection = viewProjection});
+  shadowMap_->Bind();
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glFrontFace(GL_CW);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5F, 16);
+  meshes_.DrawShadows(subjects_, visibility_);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  device_.Bind(Unit::ShadowMap, shadowMap_->depth, Sampling::Shadow);
+}
+
+void ViewPass::DrawSprites(const Camera& camera) {
+  const Vec3 eye = camera.Object().Position();
+  const Vec3 right = camera.Object().Rotation() * kRight;
+  const Vec3 up = camera.Object().Rotation() * kUp;
+  sprites_.clear();
+  for (const CellVisibility::Seen& seen : visibility_.Cells()) {
+    for (const int index : Level()->cells[seen.cell].lamps) {
+      const LevelLamp& lamp = Level()->lamps[index];
+      const float brightness = subjects_.level->Baked().Brightness(lamp.circuit);
+      if (lamp.cell != seen.cell || lamp.glow * brightness <= 0) continue;
+      // Drawn nearer and smaller, so that the ceiling does not cut it; gone before it fills the view.
+      const float away = Distance(eye, lamp.position);
+      const float nearer = std::max(1 - 2.5F * lamp.glow / away, 0.55F);
+      const Vec3 color = glm::sqrt(lamp.light * brightness) * kHaloBrightness * InverseLerp(0.7F, 2.5F, away);
+      AddSprite(glm::mix(eye, lamp.position, nearer), right * lamp.glow * nearer * 1.6F,
+                up * lamp.glow * nearer * 1.6F, {color, 0});
+    }
+  }
+  for (const ParticleSystem* system : ParticleSystem::AllEnabled()) {
+    if (system->Particles().empty() || !camera.Draws(system->Object())) continue;
+    if (!visibility_.Sees(system->WorldBounds())) continue;
+    for (const ParticleSystem::Particle& particle : system->Particles()) {
+      const Color color = system->ColorOf(particle);
+      const float radius = system->SizeOf(particle) / 2;
+      const Vec3 streak = particle.velocity * system->stretch;
+      const Vec3 across = system->stretch > 0 ? Normalized(glm::cross(streak, particle.position - eye)) : right;
+      AddSprite(particle.position, across * radius, system->stretch > 0 ? streak : up * radius,
+                Color(Vec3(color), system->additive ? 0 : 1) * color.a);
+    }
+  }
+  flat_.DrawSprites(GL_TRIANGLES, sprites_);
+
+  if (lighting_.Torch() == nullptr || Level() == nullptr) return;
+  Device::SetBlending(Blending::Premultiplied);
+  device_.Use(Shader::Dust);
+  device_.DrawWithoutVertices(GL_POINTS, kDustMotes[device_.Quality()]);
+}
+
+void ViewPass::AddSprite(const Vec3& center, const Vec3& across, const Vec3& along, const Color& color) {
+  constexpr std::array<Vec2, 6> kCorners{{{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}}};
+  for (const Vec2& corner : kCorners) {
+    sprites_.push_back({center + across * corner.x + along * corner.y, corner, color});
+  }
+}
+
+const LevelData* ViewPass::Level() const {
+  return subjects_.level != nullptr ? &subjects_.level->Geometry() : nullptr;
+}
+
+}  // namespace Quorvale::Gpu

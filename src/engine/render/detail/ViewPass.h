@@ -1,0 +1,36 @@
+// Draws what one camera sees, from the torch's shadow to the gizmos.
+#pragma once
+
+#include "engine/render/detail/FlatPass.h"
+#include "engine/render/detail/MeshPass.h"
+
+namespace Quorvale::Gpu {
+
+class ViewPass {
+ public:
+  ViewPass(Device& device, FlatPass& flat) : device_(device), flat_(flat), meshes_(device) {}
+
+  void Draw(const Camera& camera, const Destination& destination, float time);
+
+  // Over the view last drawn.
+  void DrawExtras(const Overlay& worldOverlay, std::span<const Overlay::PlacedVertex> lines);
+
+ private:
+  void GatherSubjects(const Camera& camera);
+  void DrawShadowMap();
+  void DrawSprites(const Camera& camera);
+  void AddSprite(const Vec3& center, const Vec3& across, const Vec3& along, const Color& color);
+  const LevelData* Level() const;
+
+  Device& device_;
+  FlatPass& flat_;
+  MeshPass meshes_;
+  MeshPass::Subjects subjects_;
+  Lighting lighting_;
+  CellVisibility visibility_;
+  std::optional<Target> shadowMap_;
+  std::vector<Bounds> doors_;
+  std::vector<Overlay::PlacedVertex> sprites_;
+};
+
+}  // namespace Quorvale::Gpu
