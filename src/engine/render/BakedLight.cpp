@@ -60,7 +60,8 @@ Vec3 BakedLight::Probe(int cell, const Vec3& position, int face) const {
   const Vec3 at = glm::clamp(inGrid, Vec3(0), Vec3(grid.size - 1));
   Vec3 light(0);
   for (int corner = 0; corner < 8; ++corner) {
-    const glm::ivec3 probe = glm::ivec3(at) + glm::ivec3(corner & 1, (corner >> 1) & 1, corner >> 2);
+    const glm::ivec3 probe =
+        glm::ivec3(at) + glm::ivec3(corner & 1, (corner >> 1) & 1, corner >> 2);
     const Vec3 nearness = 1.0F - glm::abs(Vec3(probe) - at);
     const float weight = nearness.x * nearness.y * nearness.z;
     if (weight <= 0) continue;

@@ -37,7 +37,8 @@ Camera* Camera::Main() {
 Camera* Camera::Active() {
   Camera* active = nullptr;
   for (Camera* camera : AllEnabled()) {
-    if (!camera->targetTexture && (active == nullptr || camera->depth >= active->depth)) active = camera;
+    if (!camera->targetTexture && (active == nullptr || camera->depth >= active->depth))
+      active = camera;
   }
   return active;
 }
@@ -47,7 +48,8 @@ Vec2 Camera::PixelSize() const {
 }
 
 Mat4 Camera::ViewProjection(float aspect) const {
-  return PerspectiveView(Object().Position(), Object().Rotation(), fieldOfView, aspect, nearClip, farClip);
+  return PerspectiveView(Object().Position(), Object().Rotation(), fieldOfView, aspect, nearClip,
+                         farClip);
 }
 
 bool Camera::Sees(const Bounds& bounds) const {
@@ -65,7 +67,8 @@ Vec3 Camera::WorldToScreen(const Vec3& point) const {
 }
 
 Ray Camera::ViewportRay(const Vec2& point) const {
-  return {Object().Position(), Object().Rotation() * Normalized({(point * 2.0F - 1.0F) * HalfExtent(), 1})};
+  return {Object().Position(),
+          Object().Rotation() * Normalized({(point * 2.0F - 1.0F) * HalfExtent(), 1})};
 }
 
 // Half the width and height of the view, one metre ahead.

@@ -4,7 +4,7 @@ namespace Quorvale {
 namespace {
 
 constexpr float kWallThickness = 0.35F;  // What may lie between two cells and belong to neither.
-constexpr float kDoorSlack = 0.16F;      // How far a shut leaf and its handle stand out of a portal.
+constexpr float kDoorSlack = 0.16F;  // How far a shut leaf and its handle stand out of a portal.
 constexpr float kShutCover = 0.85F;
 
 float LargestFace(const Bounds& box) {
@@ -46,14 +46,17 @@ void CellVisibility::Find(const LevelData* level, const Vec3& eye, const Mat4& v
   shut_.resize(level->portals.size());
   rects_.assign(count, std::nullopt);
   float nearest = kInfinity;
-  for (const LevelCell& cell : level->cells) nearest = std::min(nearest, DistanceTo(cell.bounds, eye));
+  for (const LevelCell& cell : level->cells)
+    nearest = std::min(nearest, DistanceTo(cell.bounds, eye));
   for (int cell = 0; cell < count; ++cell) {
-    if (nearest > kWallThickness || DistanceTo(level->cells[cell].bounds, eye) == nearest) Enter(cell, {});
+    if (nearest > kWallThickness || DistanceTo(level->cells[cell].bounds, eye) == nearest)
+      Enter(cell, {});
   }
 
   for (int cell = 0; cell < count; ++cell) {
     if (!rects_[cell]) continue;
-    seen_.push_back({cell, DistanceTo(level->cells[cell].bounds, eye), Frustum(viewProjection, *rects_[cell])});
+    seen_.push_back(
+        {cell, DistanceTo(level->cells[cell].bounds, eye), Frustum(viewProjection, *rects_[cell])});
   }
   std::ranges::sort(seen_, {}, &Seen::distance);
 }
@@ -102,7 +105,8 @@ std::optional<ScreenRect> CellVisibility::Through(const LevelPortal& portal, int
   constexpr float kInFront = 0.01F;
   ScreenRect extent{Vec2(kInfinity), Vec2(-kInfinity)};
   const auto add = [&](const Vec4& point) {
-    extent = {glm::min(extent.min, Vec2(point) / point.w), glm::max(extent.max, Vec2(point) / point.w)};
+    extent = {glm::min(extent.min, Vec2(point) / point.w),
+              glm::max(extent.max, Vec2(point) / point.w)};
   };
   Vec4 from = viewProjection_ * Vec4(corners.back(), 1);
   for (const Vec3& corner : corners) {

@@ -6,9 +6,12 @@ namespace Quorvale {
 
 Frustum::Frustum(const Mat4& viewProjection, const ScreenRect& rect) {
   const Mat4 rows = glm::transpose(viewProjection);
-  planes_ = {rows[0] - rows[3] * rect.min.x, rows[3] * rect.max.x - rows[0],
-             rows[1] - rows[3] * rect.min.y, rows[3] * rect.max.y - rows[1],
-             rows[3] + rows[2],              rows[3] - rows[2]};
+  planes_ = {rows[0] - rows[3] * rect.min.x,
+             rows[3] * rect.max.x - rows[0],
+             rows[1] - rows[3] * rect.min.y,
+             rows[3] * rect.max.y - rows[1],
+             rows[3] + rows[2],
+             rows[3] - rows[2]};
 }
 
 bool Frustum::Touches(const Bounds& bounds) const {

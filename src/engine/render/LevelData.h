@@ -1,6 +1,7 @@
 // A lit level as it lies on disk: box-shaped cells joined by portals. All the baked light of a cell
 // is one small picture that holds its lightmap, then a texel for each vertex of its furniture, then
-// its probes. It is stored once for each circuit that reaches the cell, so any circuit can be dimmed.
+// its probes. It is stored once for each circuit that reaches the cell, so any circuit can be
+// dimmed.
 #pragma once
 
 #include <array>

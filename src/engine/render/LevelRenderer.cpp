@@ -23,7 +23,8 @@ void LevelRenderer::SetLevel(LevelData level) {
   materials_.clear();
   for (const LevelCell& cell : level_.cells) {
     auto& materials = materials_.emplace_back();
-    for (const LevelMesh& mesh : cell.meshes) materials.push_back(LoadAsset<Material>(mesh.material));
+    for (const LevelMesh& mesh : cell.meshes)
+      materials.push_back(LoadAsset<Material>(mesh.material));
   }
 }
 
@@ -43,7 +44,8 @@ void LevelRenderer::FollowLights() {
   for (const int circuit : switchedCircuits_) {
     float brightness = 0;
     for (const Light* light : Light::AllEnabled()) {
-      if (light->circuit == level_.circuits[circuit].name) brightness = std::max(brightness, light->intensity);
+      if (light->circuit == level_.circuits[circuit].name)
+        brightness = std::max(brightness, light->intensity);
     }
     baked_->SetBrightness(circuit, brightness);
   }

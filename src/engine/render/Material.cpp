@@ -7,8 +7,8 @@ namespace Quorvale {
 
 Material Material::Load(const std::string& name) {
   const Data data = Data::Load(ContentPath("materials/" + name + ".yaml"));
-  data.AllowOnly({"albedo", "normal", "tint", "emission", "roughness", "metallic", "tiling", "blend",
-                  "shading", "unlit", "doubleSided"});
+  data.AllowOnly({"albedo", "normal", "tint", "emission", "roughness", "metallic", "tiling",
+                  "blend", "shading", "unlit", "doubleSided"});
   Material material;
   if (data.Has("albedo")) material.albedo = LoadAsset<Texture>(data["albedo"].Text());
   if (data.Has("normal")) material.normal = LoadAsset<Texture>(data["normal"].Text());

@@ -27,7 +27,9 @@ Model Model::Load(const std::string& name) {
 }
 
 std::vector<Vec3> SmoothedNormals(const MeshData& mesh) {
-  const auto place = [](const Vertex& v) { return std::array{v.position.x, v.position.y, v.position.z}; };
+  const auto place = [](const Vertex& v) {
+    return std::array{v.position.x, v.position.y, v.position.z};
+  };
   std::map<std::array<float, 3>, Vec3> sums;
   for (const Vertex& vertex : mesh.vertices) sums[place(vertex)] += vertex.normal;
   std::vector<Vec3> normals;

@@ -10,7 +10,8 @@ void Overlay::Add(const Texture* texture, std::span<const OverlayVertex> quads, 
   for (std::size_t first = 0; first + 4 <= quads.size(); first += 4) {
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
       const OverlayVertex& vertex = quads[first + corner];
-      vertices_.push_back({TransformPoint(transform_, {vertex.position, 0}), vertex.uv, vertex.color});
+      vertices_.push_back(
+          {TransformPoint(transform_, {vertex.position, 0}), vertex.uv, vertex.color});
     }
     batches_.back().vertexCount += 6;
   }

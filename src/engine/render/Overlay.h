@@ -39,7 +39,8 @@ class Overlay {
 
   // Four vertices a quad, in order round it. No texture is plain white; a texture must live until
   // the frame is drawn. The clip rectangle is left, bottom, right, top.
-  void Add(const Texture* texture, std::span<const OverlayVertex> quads, const Vec4& clip = kNoClip);
+  void Add(const Texture* texture, std::span<const OverlayVertex> quads,
+           const Vec4& clip = kNoClip);
 
   // Places the quads that follow, whose positions lie in the plane z = 0.
   void SetTransform(const Mat4& transform) { transform_ = transform; }

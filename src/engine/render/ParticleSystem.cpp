@@ -68,13 +68,15 @@ void ParticleSystem::LateUpdate() {
 }
 
 void ParticleSystem::Emit() {
-  const auto varied = [&](float value) { return value * random_.Range(1 - kVariation, 1 + kVariation); };
+  const auto varied = [&](float value) {
+    return value * random_.Range(1 - kVariation, 1 + kVariation);
+  };
   Vec3 offset;
   for (int axis = 0; axis < 3; ++axis) offset[axis] = (random_.Value() - 0.5F) * box[axis];
   const Quat around = AngleAxis(random_.Range(0.0F, 360.0F), kForward);
   const Vec3 direction = around * Euler(spread / 2 * std::sqrt(random_.Value()), 0, 0) * kForward;
-  particles_.push_back({Object().ToWorld(offset), Object().Rotation() * direction * varied(speed), 0,
-                        varied(lifetime)});
+  particles_.push_back({Object().ToWorld(offset), Object().Rotation() * direction * varied(speed),
+                        0, varied(lifetime)});
   bounds_.Add(particles_.back().position);
 }
 

@@ -69,7 +69,8 @@ void Renderer::DrawView(const Camera* camera, unsigned framebuffer, IVec2 size) 
 
   const auto& volumes = PostVolume::AllEnabled();
   const PostVolume* volume = volumes.empty() ? nullptr : volumes.back();
-  passes_->post.Finish(framebuffer, volume != nullptr && volume->profile ? *volume->profile : PostProfile(),
+  passes_->post.Finish(framebuffer,
+                       volume != nullptr && volume->profile ? *volume->profile : PostProfile(),
                        volume != nullptr ? volume->effects : PostEffects(), camera->nearClip,
                        Time::Now(Clock::Real));
   stats_ = passes_->device.stats;

@@ -11,7 +11,8 @@ namespace Quorvale {
 
 class Texture {
  public:
-  explicit Texture(Bitmap pixels) : pixels_(std::move(pixels)), size_(pixels_.width, pixels_.height) {}
+  explicit Texture(Bitmap pixels)
+      : pixels_(std::move(pixels)), size_(pixels_.width, pixels_.height) {}
 
   // Finds "textures/<name>.png" or ".jpg", and reads it only when it is needed. A name that begins
   // with kTargetPrefix is no file, but a transparent texture for a camera or a film to fill.

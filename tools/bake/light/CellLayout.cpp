@@ -86,7 +86,8 @@ class LayoutBuilder {
     for (const Vertex& vertex : mesh.vertices) {
       const IVec2 texel(SampleCount() % layout_.width, SampleCount() / layout_.width);
       cell_.vertices.push_back({vertex, Vec2(texel) + 0.5F});
-      layout_.samples.push_back({LightSample::Kind::Prop, vertex.position, vertex.normal, doubleSided});
+      layout_.samples.push_back(
+          {LightSample::Kind::Prop, vertex.position, vertex.normal, doubleSided});
     }
     for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
       Triangle triangle{};
@@ -105,7 +106,8 @@ class LayoutBuilder {
     grid = {glm::clamp(glm::ivec3(glm::round(extent / kProbeSpacing)), 1, kMostProbesAlongASide),
             SampleCount()};
     for (int i = 0; i < grid.size.x * grid.size.y * grid.size.z; ++i) {
-      const glm::ivec3 probe = glm::ivec3(i, i / grid.size.x, i / grid.size.x / grid.size.y) % grid.size;
+      const glm::ivec3 probe =
+          glm::ivec3(i, i / grid.size.x, i / grid.size.x / grid.size.y) % grid.size;
       const Vec3 position = cell_.bounds.min + (Vec3(probe) + 0.5F) / Vec3(grid.size) * extent;
       for (int face = 0; face < 6; ++face) {
         layout_.samples.push_back({LightSample::Kind::Probe, position, kProbeFaces[face]});
@@ -155,7 +157,8 @@ class LayoutBuilder {
     for (std::size_t first = 0; first < chart.Indices().size(); first += 3) {
       Triangle triangle{};
       for (std::size_t i = 0; i < 3; ++i) {
-        const auto [copy, isNew] = copies.try_emplace(chart.Indices()[first + i], cell_.vertices.size());
+        const auto [copy, isNew] =
+            copies.try_emplace(chart.Indices()[first + i], cell_.vertices.size());
         const Vertex& vertex = chart.Mesh().vertices[copy->first];
         if (isNew) {
           cell_.vertices.push_back({vertex, Vec2(corner) + chart.Project(vertex.position) + 0.5F});
@@ -167,7 +170,8 @@ class LayoutBuilder {
   }
 
   void AddTriangle(const std::string& material, bool lightmapped, const Triangle& triangle) {
-    const int circuit = level_.surfaces.at(material).glows ? CircuitAt(Center(triangle)) : kMainsCircuit;
+    const int circuit =
+        level_.surfaces.at(material).glows ? CircuitAt(Center(triangle)) : kMainsCircuit;
     batches_[{lightmapped, material, circuit}].push_back(triangle);
   }
 
@@ -189,9 +193,9 @@ class LayoutBuilder {
     const Vec3 size = centers.Size();
     const int axis = std::ranges::max({0, 1, 2}, {}, [&](int i) { return size[i]; });
     if (triangles.size() > kClusterTriangles && size[axis] > 0.25F) {
-      const auto upper = std::stable_partition(triangles.begin(), triangles.end(), [&](const Triangle& t) {
-        return Center(t)[axis] < centers.Center()[axis];
-      });
+      const auto upper = std::stable_partition(
+          triangles.begin(), triangles.end(),
+          [&](const Triangle& t) { return Center(t)[axis] < centers.Center()[axis]; });
       AddClusters(mesh, {triangles.begin(), upper});
       AddClusters(mesh, {upper, triangles.end()});
       return;
@@ -224,7 +228,8 @@ CellLayout::CellLayout(const UnlitLevel& level, const UnlitLevel::Cell& source) 
       std::min(1.0F, kLongestSideInTexels / kTexelsPerMeter / std::sqrt(size.x * size.z));
   LayoutBuilder builder(level, *this);
   builder.AddShell(source.shell, kTexelsPerMeter * detail);
-  for (const MeshData& mesh : source.props.meshes) builder.AddProps(mesh, kLongestPropEdge / detail);
+  for (const MeshData& mesh : source.props.meshes)
+    builder.AddProps(mesh, kLongestPropEdge / detail);
   builder.AddProbes();
   builder.Finish();
 }

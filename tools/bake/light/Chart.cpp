@@ -36,7 +36,8 @@ Vec3 NearestWeights(const std::array<Vec2, 3>& corners, const Vec2& point) {
 
 Vertex InsetPoint(const std::array<Vertex, 3>& corners, Vec3 weights) {
   const Vec3& a = corners[0].position;
-  const float doubleArea = glm::length(glm::cross(corners[1].position - a, corners[2].position - a));
+  const float doubleArea =
+      glm::length(glm::cross(corners[1].position - a, corners[2].position - a));
   for (int i = 0; i < 3; ++i) {
     const float base = Distance(corners[(i + 1) % 3].position, corners[(i + 2) % 3].position);
     weights[i] = std::max(weights[i], std::min(kInset * base / doubleArea, 0.3F));
@@ -66,7 +67,9 @@ std::vector<Chart> Chart::Cut(const MeshData& mesh, float texelsPerMeter) {
   std::vector<Vec3> normals(count);
   std::map<std::array<int, 6>, int> firstAtCorner;
   for (int triangle = 0; triangle < count; ++triangle) {
-    const auto corner = [&](int i) { return mesh.vertices[mesh.indices[triangle * 3 + i]].position; };
+    const auto corner = [&](int i) {
+      return mesh.vertices[mesh.indices[triangle * 3 + i]].position;
+    };
     normals[triangle] = Normalized(glm::cross(corner(1) - corner(0), corner(2) - corner(0)) * 1e3F);
     const glm::ivec3 facing = glm::round(normals[triangle] * 50.0F);
     for (int i = 0; i < 3; ++i) {

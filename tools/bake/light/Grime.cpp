@@ -7,7 +7,9 @@ namespace {
 
 constexpr float kFilthiest = 0.22F;
 
-float Above(float low, float high, float value) { return SmoothStep(InverseLerp(low, high, value)); }
+float Above(float low, float high, float value) {
+  return SmoothStep(InverseLerp(low, high, value));
+}
 
 // Water has run down from the ceiling and crept up from the floor.
 float WallDirt(const Vec3& at, const Bounds& room) {

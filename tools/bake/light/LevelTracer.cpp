@@ -1,8 +1,8 @@
 #include "bake/light/LevelTracer.h"
 
-#include <embree3/rtcore.h>
-
 #include <numeric>
+
+#include <embree3/rtcore.h>
 
 namespace Quorvale::Bake {
 namespace {
@@ -16,8 +16,9 @@ EmbreeScene BuildScene(RTCDevice device, const std::vector<Vec3>& corners) {
     RTCGeometry geometry = rtcNewGeometry(device, RTC_GEOMETRY_TYPE_TRIANGLE);
     auto* vertices = static_cast<Vec3*>(rtcSetNewGeometryBuffer(
         geometry, RTC_BUFFER_TYPE_VERTEX, 0, RTC_FORMAT_FLOAT3, sizeof(Vec3), corners.size()));
-    auto* indices = static_cast<unsigned*>(rtcSetNewGeometryBuffer(
-        geometry, RTC_BUFFER_TYPE_INDEX, 0, RTC_FORMAT_UINT3, 3 * sizeof(unsigned), corners.size() / 3));
+    auto* indices = static_cast<unsigned*>(
+        rtcSetNewGeometryBuffer(geometry, RTC_BUFFER_TYPE_INDEX, 0, RTC_FORMAT_UINT3,
+                                3 * sizeof(unsigned), corners.size() / 3));
     std::ranges::copy(corners, vertices);
     std::iota(indices, indices + corners.size(), 0);
     rtcCommitGeometry(geometry);

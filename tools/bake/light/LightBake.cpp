@@ -40,7 +40,8 @@ Mat3 BasisAround(const Vec3& axis) {
 // Evenly spread over the unit disc, from the rim inward.
 Vec2 SpiralPoint(int index, int count, float turn) {
   const float angle = static_cast<float>(index) * kGoldenAngle + turn;
-  const float radius = std::sqrt(1 - (static_cast<float>(index) + 0.5F) / static_cast<float>(count));
+  const float radius =
+      std::sqrt(1 - (static_cast<float>(index) + 0.5F) / static_cast<float>(count));
   return Vec2(std::cos(angle), std::sin(angle)) * radius;
 }
 
@@ -143,7 +144,8 @@ class LightBaker {
     if (sample.doubleSided) facing = std::abs(facing);
 
     const float reach = away / lamp.range;
-    float share = facing * (1 - reach * reach * reach) * SmoothStep(4 * (1 - reach)) / (1 + away * away);
+    float share =
+        facing * (1 - reach * reach * reach) * SmoothStep(4 * (1 - reach)) / (1 + away * away);
     if (lamp.angle < 360) {
       share *= SmoothStep(2 * (1 - 2 * AngleBetween(-toLamp, lamp.direction) / lamp.angle));
     }
@@ -153,7 +155,8 @@ class LightBaker {
     int lit = 0;
     for (int ray = 0; ray < kShadowRays; ++ray) {
       if (ray == kTrialShadowRays && lit % kTrialShadowRays == 0) return lit == 0 ? 0 : share;
-      const Vec3 target = lamp.position + disc * Vec3(SpiralPoint(ray, kShadowRays, 0) * lamp.size, 0);
+      const Vec3 target =
+          lamp.position + disc * Vec3(SpiralPoint(ray, kShadowRays, 0) * lamp.size, 0);
       const float length = Distance(target, origin) - lamp.size;
       if (length <= 0 || !tracer_.IsShadowed({origin, Normalized(target - origin)}, length)) ++lit;
     }
@@ -162,9 +165,10 @@ class LightBaker {
 
   void GatherSample(const CellLayout& layout, CellLight& light, int index) const {
     const LightSample& sample = layout.samples[index];
-    // Neighbouring texels cast different rays, and the blur adds their findings up. Vertices are not
-    // blurred, so they all cast the same.
-    const int variant = sample.kind == Kind::Shell ? index % layout.width + index / layout.width * 2 : 0;
+    // Neighbouring texels cast different rays, and the blur adds their findings up. Vertices are
+    // not blurred, so they all cast the same.
+    const int variant =
+        sample.kind == Kind::Shell ? index % layout.width + index / layout.width * 2 : 0;
     const float turn = static_cast<float>(variant % 5) * 2 * kPi / 5;
     const Mat3 basis = BasisAround(sample.normal);
     int fromInside = 0;
@@ -172,7 +176,8 @@ class LightBaker {
     for (int ray = 0; ray < kBounceRays; ++ray) {
       const Vec2 flat = SpiralPoint(ray, kBounceRays, turn);
       const Vec3 direction = basis * Vec3(flat, std::sqrt(1 - glm::dot(flat, flat)));
-      const auto hit = tracer_.Trace({sample.position + sample.normal * kLift, direction}, kBounceReach);
+      const auto hit =
+          tracer_.Trace({sample.position + sample.normal * kLift, direction}, kBounceReach);
       openness += hit ? std::sqrt(Clamp01(hit->distance / kOcclusionReach)) : 1;
       if (!hit) continue;
       if (hit->fromInside) {

@@ -38,7 +38,8 @@ int CellIndex(const UnlitLevel& level, const Data& name) {
 int CircuitIndex(UnlitLevel& level, const std::string& name) {
   const auto index =
       std::ranges::find(level.circuits, name, &LevelCircuit::name) - level.circuits.begin();
-  if (index == std::ssize(level.circuits)) level.circuits.push_back({name, name != kLightningCircuit});
+  if (index == std::ssize(level.circuits))
+    level.circuits.push_back({name, name != kLightningCircuit});
   return static_cast<int>(index);
 }
 

@@ -15,7 +15,8 @@ void SetFilter(GLuint sampler, GLint minified, GLint magnified, GLint wrap) {
 // In software it would cost many times the rest of the frame.
 bool AffordsAnisotropy() {
   const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") && !renderer.starts_with("llvmpipe");
+  return epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") &&
+         !renderer.starts_with("llvmpipe");
 }
 
 }  // namespace
@@ -25,7 +26,8 @@ Device::Device() {
   SetFilter(SamplerFor(Sampling::Minified), GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_CLAMP_TO_EDGE);
   SetFilter(SamplerFor(Sampling::Nearest), GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
   SetFilter(SamplerFor(Sampling::Shadow), GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
-  glSamplerParameteri(SamplerFor(Sampling::Shadow), GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glSamplerParameteri(SamplerFor(Sampling::Shadow), GL_TEXTURE_COMPARE_MODE,
+                      GL_COMPARE_REF_TO_TEXTURE);
 }
 
 void Device::BeginFrame(int quality) {
@@ -36,7 +38,8 @@ void Device::BeginFrame(int quality) {
   quality_ = quality;
   programs_.clear();
   const Sampler& tiled = SamplerFor(Sampling::Tiled);
-  SetFilter(tiled, quality == 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_REPEAT);
+  SetFilter(tiled, quality == 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR,
+            GL_REPEAT);
   if (AffordsAnisotropy()) glSamplerParameteri(tiled, GL_TEXTURE_MAX_ANISOTROPY_EXT, 2 << quality);
 }
 

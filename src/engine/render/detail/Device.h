@@ -54,7 +54,9 @@ class Device {
   };
 
   static void Upload(const Texture& texture, TextureCopy& copy);
-  const Sampler& SamplerFor(Sampling sampling) const { return samplers_[static_cast<int>(sampling)]; }
+  const Sampler& SamplerFor(Sampling sampling) const {
+    return samplers_[static_cast<int>(sampling)];
+  }
 
   int quality_ = -1;
   std::unordered_map<unsigned, Program> programs_;

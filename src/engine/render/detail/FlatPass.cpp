@@ -18,7 +18,8 @@ void FlatPass::DrawOverlay(const Overlay& overlay) {
   for (const Overlay::Batch& batch : overlay.Batches()) {
     device_.Use(Shader::Overlay, batch.texture != nullptr ? kAlbedoMap : 0U);
     if (batch.texture != nullptr) device_.Bind(Unit::Albedo, *batch.texture, Sampling::Minified);
-    const glm::ivec4 clip = glm::round(glm::clamp(batch.clip, Vec4(0), Vec4(overlay.Size(), overlay.Size())));
+    const glm::ivec4 clip =
+        glm::round(glm::clamp(batch.clip, Vec4(0), Vec4(overlay.Size(), overlay.Size())));
     glScissor(clip.x, clip.y, std::max(clip.z - clip.x, 0), std::max(clip.w - clip.y, 0));
     device_.Draw(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
   }

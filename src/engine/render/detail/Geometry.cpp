@@ -16,7 +16,8 @@ ModelBuffers::ModelBuffers(const Model& model) : firstIndices_{0} {
   constexpr SkinWeights kOnRoot{.weights = {255, 0, 0, 0}};
   MeshData all;
   for (const MeshData& mesh : model.data.meshes) {
-    for (const std::uint32_t index : mesh.indices) all.indices.push_back(all.vertices.size() + index);
+    for (const std::uint32_t index : mesh.indices)
+      all.indices.push_back(all.vertices.size() + index);
     all.vertices.insert(all.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
     all.skin.insert(all.skin.end(), mesh.skin.begin(), mesh.skin.end());
     all.skin.resize(all.vertices.size(), kOnRoot);
@@ -28,8 +29,10 @@ ModelBuffers::ModelBuffers(const Model& model) : firstIndices_{0} {
   SetVertexAttributes(sizeof(Vertex));
   if (model.data.joints.empty()) return;
   Fill(GL_ARRAY_BUFFER, skin_, all.skin);
-  SetAttribute(Attribute::Joints, 4, GL_UNSIGNED_BYTE, sizeof(SkinWeights), offsetof(SkinWeights, joints));
-  SetAttribute(Attribute::Weights, 4, GL_UNSIGNED_BYTE, sizeof(SkinWeights), offsetof(SkinWeights, weights));
+  SetAttribute(Attribute::Joints, 4, GL_UNSIGNED_BYTE, sizeof(SkinWeights),
+               offsetof(SkinWeights, joints));
+  SetAttribute(Attribute::Weights, 4, GL_UNSIGNED_BYTE, sizeof(SkinWeights),
+               offsetof(SkinWeights, weights));
 }
 
 void ModelBuffers::AddSmoothedNormals(const Model& model) {
@@ -43,13 +46,15 @@ void ModelBuffers::AddSmoothedNormals(const Model& model) {
   SetAttribute(Attribute::SmoothNormal, 3, GL_FLOAT, sizeof(Vec3), 0);
 }
 
-LevelBuffers::LevelBuffers(const LevelData& level, const Buffer& indices) : cells_(level.cells.size()) {
+LevelBuffers::LevelBuffers(const LevelData& level, const Buffer& indices)
+    : cells_(level.cells.size()) {
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     glBindVertexArray(cells_[i].array);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     Fill(GL_ARRAY_BUFFER, cells_[i].vertices, level.cells[i].vertices);
     SetVertexAttributes(sizeof(LevelVertex));
-    SetAttribute(Attribute::LightTexel, 2, GL_FLOAT, sizeof(LevelVertex), offsetof(LevelVertex, lightTexel));
+    SetAttribute(Attribute::LightTexel, 2, GL_FLOAT, sizeof(LevelVertex),
+                 offsetof(LevelVertex, lightTexel));
   }
 }
 

@@ -5,26 +5,54 @@ namespace Quorvale::Gpu {
 GLuint CreateObject(ObjectKind kind) {
   GLuint name = 0;
   switch (kind) {
-    case ObjectKind::Buffer: glGenBuffers(1, &name); break;
-    case ObjectKind::VertexArray: glGenVertexArrays(1, &name); break;
-    case ObjectKind::Texture: glGenTextures(1, &name); break;
-    case ObjectKind::Sampler: glGenSamplers(1, &name); break;
-    case ObjectKind::Renderbuffer: glGenRenderbuffers(1, &name); break;
-    case ObjectKind::Framebuffer: glGenFramebuffers(1, &name); break;
-    case ObjectKind::Program: name = glCreateProgram(); break;
+    case ObjectKind::Buffer:
+      glGenBuffers(1, &name);
+      break;
+    case ObjectKind::VertexArray:
+      glGenVertexArrays(1, &name);
+      break;
+    case ObjectKind::Texture:
+      glGenTextures(1, &name);
+      break;
+    case ObjectKind::Sampler:
+      glGenSamplers(1, &name);
+      break;
+    case ObjectKind::Renderbuffer:
+      glGenRenderbuffers(1, &name);
+      break;
+    case ObjectKind::Framebuffer:
+      glGenFramebuffers(1, &name);
+      break;
+    case ObjectKind::Program:
+      name = glCreateProgram();
+      break;
   }
   return name;
 }
 
 void DeleteObject(ObjectKind kind, GLuint name) {
   switch (kind) {
-    case ObjectKind::Buffer: glDeleteBuffers(1, &name); break;
-    case ObjectKind::VertexArray: glDeleteVertexArrays(1, &name); break;
-    case ObjectKind::Texture: glDeleteTextures(1, &name); break;
-    case ObjectKind::Sampler: glDeleteSamplers(1, &name); break;
-    case ObjectKind::Renderbuffer: glDeleteRenderbuffers(1, &name); break;
-    case ObjectKind::Framebuffer: glDeleteFramebuffers(1, &name); break;
-    case ObjectKind::Program: glDeleteProgram(name); break;
+    case ObjectKind::Buffer:
+      glDeleteBuffers(1, &name);
+      break;
+    case ObjectKind::VertexArray:
+      glDeleteVertexArrays(1, &name);
+      break;
+    case ObjectKind::Texture:
+      glDeleteTextures(1, &name);
+      break;
+    case ObjectKind::Sampler:
+      glDeleteSamplers(1, &name);
+      break;
+    case ObjectKind::Renderbuffer:
+      glDeleteRenderbuffers(1, &name);
+      break;
+    case ObjectKind::Framebuffer:
+      glDeleteFramebuffers(1, &name);
+      break;
+    case ObjectKind::Program:
+      glDeleteProgram(name);
+      break;
   }
 }
 
@@ -32,7 +60,8 @@ void SetAttribute(Attribute attribute, int components, GLenum type, std::size_t 
                   std::size_t offset) {
   const auto location = static_cast<GLuint>(attribute);
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, components, type, type != GL_FLOAT && attribute != Attribute::Joints,
+  glVertexAttribPointer(location, components, type,
+                        type != GL_FLOAT && attribute != Attribute::Joints,
                         static_cast<GLsizei>(stride), reinterpret_cast<const void*>(offset));
 }
 

@@ -1,10 +1,10 @@
 // Owners of OpenGL objects.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <unordered_map>
 #include <utility>
+
+#include <epoxy/gl.h>
 
 #include "engine/base/Math.h"
 #include "engine/render/GpuIdentity.h"
@@ -53,7 +53,8 @@ void SetAttribute(Attribute attribute, int components, GLenum type, std::size_t 
 template <class Range>
 void Fill(GLenum binding, const Buffer& buffer, const Range& range, GLenum usage = GL_STATIC_DRAW) {
   glBindBuffer(binding, buffer);
-  glBufferData(binding, static_cast<GLsizeiptr>(range.size() * sizeof(range[0])), range.data(), usage);
+  glBufferData(binding, static_cast<GLsizeiptr>(range.size() * sizeof(range[0])), range.data(),
+               usage);
 }
 
 // Something to draw into and then read as textures.

@@ -26,7 +26,9 @@ void Lighting::Gather(const Camera& camera, LevelRenderer* level) {
   moving_.clear();
   if (level != nullptr) level->FollowLights();
   for (const Light* light : Light::AllEnabled()) {
-    if (light->type == Light::Kind::Baked || light->intensity <= 0 || !camera.Draws(light->Object())) continue;
+    if (light->type == Light::Kind::Baked || light->intensity <= 0 ||
+        !camera.Draws(light->Object()))
+      continue;
     if (light->type == Light::Kind::Spot && light->shadows && torch_ == nullptr) {
       torch_ = light;
     } else {
@@ -39,8 +41,8 @@ void Lighting::Gather(const Camera& camera, LevelRenderer* level) {
 }
 
 Mat4 Lighting::TorchViewProjection() const {
-  return PerspectiveView(torch_->Object().Position(), torch_->Object().Rotation(), torch_->spotAngle, 1,
-                         kTorchNearClip, std::max(torch_->range, 1.0F));
+  return PerspectiveView(torch_->Object().Position(), torch_->Object().Rotation(),
+                         torch_->spotAngle, 1, kTorchNearClip, std::max(torch_->range, 1.0F));
 }
 
 void Lighting::Describe(ViewUniforms& view) const {
@@ -56,7 +58,8 @@ void Lighting::Describe(ViewUniforms& view) const {
 
 Illumination Lighting::ForCell(int cell) const {
   Illumination illumination;
-  ChooseLamps(cell, camera_->Object().Position() + camera_->Object().Forward() * 3.0F, illumination);
+  ChooseLamps(cell, camera_->Object().Position() + camera_->Object().Forward() * 3.0F,
+              illumination);
   ChooseLights(level_->Geometry().cells[cell].bounds, illumination);
   return illumination;
 }
@@ -101,7 +104,8 @@ void Lighting::ChooseLamps(int cell, const Vec3& near, Illumination& illuminatio
     const LevelLamp& lamp = *nearest[i].lamp;
     const float fade = Clamp01((nearest[2].distance - nearest[i].distance) / kLampFade);
     illumination.lamps[i * 2] = Vec4(lamp.position, 0);
-    illumination.lamps[i * 2 + 1] = Vec4(lamp.light * level_->Baked().Brightness(lamp.circuit) * fade, 0);
+    illumination.lamps[i * 2 + 1] =
+        Vec4(lamp.light * level_->Baked().Brightness(lamp.circuit) * fade, 0);
   }
 }
 

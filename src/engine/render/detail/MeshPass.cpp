@@ -14,7 +14,8 @@ constexpr float kRoomOrder = 1000;
 
 unsigned FeaturesOf(const Material& material) {
   return (material.albedo ? kAlbedoMap : 0U) | (material.normal ? kNormalMap : 0U) |
-         (material.blend == Material::Blend::Cutout ? kCutout : 0U) | (material.unlit ? kUnlit : 0U) |
+         (material.blend == Material::Blend::Cutout ? kCutout : 0U) |
+         (material.unlit ? kUnlit : 0U) |
          (material.shading == Material::Shading::Window ? kGlass : 0U);
 }
 
@@ -24,7 +25,8 @@ Blending BlendingOf(const Material& material) {
 }
 
 bool CastsShadow(const Material& material) {
-  return material.blend == Material::Blend::Opaque && material.shading == Material::Shading::Surface;
+  return material.blend == Material::Blend::Opaque &&
+         material.shading == Material::Shading::Surface;
 }
 
 GLenum ToGl(DepthTest test) {
@@ -50,7 +52,8 @@ void MeshPass::DrawShadows(const Subjects& subjects, const CellVisibility& visib
     const LevelCell& cell = subjects.level->Geometry().cells[seen.cell];
     listed_.clear();
     for (std::size_t i = 0; i < cell.meshes.size(); ++i) {
-      if (CastsShadow(subjects.level->MaterialOf(seen.cell, i))) ListClusters(cell, cell.meshes[i], seen.frustum);
+      if (CastsShadow(subjects.level->MaterialOf(seen.cell, i)))
+        ListClusters(cell, cell.meshes[i], seen.frustum);
     }
     if (listed_.empty()) continue;
     UploadListed();
@@ -73,16 +76,19 @@ void MeshPass::Collect(const Subjects& subjects, const CellVisibility& visibilit
     CollectModel(*renderer, lighting.ForModel(bounds, renderer->onTop),
                  renderer->onTop ? 0 : Distance(bounds.Center(), eye));
   }
-  for (const CellVisibility::Seen& seen : visibility.Cells()) CollectCell(*subjects.level, seen, lighting);
+  for (const CellVisibility::Seen& seen : visibility.Cells())
+    CollectCell(*subjects.level, seen, lighting);
   UploadListed();
   std::ranges::sort(opaque_, {}, [](const Draw& d) { return std::pair(d.order, d.firstIndex); });
-  std::ranges::sort(transparent_, {}, [](const Draw& d) { return std::pair(-d.order, d.firstIndex); });
+  std::ranges::sort(transparent_, {},
+                    [](const Draw& d) { return std::pair(-d.order, d.firstIndex); });
 }
 
 void MeshPass::CollectCell(LevelRenderer& level, const CellVisibility::Seen& seen,
                            const Lighting& lighting) {
   const LevelCell& cell = level.Geometry().cells[seen.cell];
-  instances_.push_back({ArrayOf(level, seen.cell), lighting.ForCell(seen.cell), &level.Baked().Lightmap(seen.cell)});
+  instances_.push_back(
+      {ArrayOf(level, seen.cell), lighting.ForCell(seen.cell), &level.Baked().Lightmap(seen.cell)});
   for (std::size_t i = 0; i < cell.meshes.size(); ++i) {
     const LevelMesh& mesh = cell.meshes[i];
     const int first = ListedCount();
@@ -96,14 +102,16 @@ void MeshPass::CollectCell(LevelRenderer& level, const CellVisibility::Seen& see
   }
 }
 
-void MeshPass::CollectModel(ModelRenderer& renderer, const Illumination& illumination, float distance) {
+void MeshPass::CollectModel(ModelRenderer& renderer, const Illumination& illumination,
+                            float distance) {
   const ModelBuffers& buffers = BuffersOf(renderer);
   instances_.push_back({buffers.Array(), illumination, nullptr, &renderer});
   for (std::size_t i = 0; i < renderer.model->data.meshes.size(); ++i) {
     Add({.material = &renderer.MaterialOf(i),
          .firstIndex = buffers.FirstIndex(i),
          .indexCount = buffers.FirstIndex(i + 1) - buffers.FirstIndex(i),
-         .features = (renderer.dissolve > 0 ? kDissolve : 0U) | (renderer.texture ? kAlbedoMap : 0U),
+         .features =
+             (renderer.dissolve > 0 ? kDissolve : 0U) | (renderer.texture ? kAlbedoMap : 0U),
          .glow = renderer.glow,
          .order = distance});
   }
@@ -192,7 +200,8 @@ void MeshPass::Submit(const Draw& draw) {
     if (renderer->texture) albedo = renderer->texture.get();
   }
 
-  const Shader shader = material.shading == Material::Shading::Surface ? Shader::Surface : Shader::Night;
+  const Shader shader =
+      material.shading == Material::Shading::Surface ? Shader::Surface : Shader::Night;
   const Program& program = UsePlaced(shader, draw.features, renderer);
   program.Set(Uniform::Tint, Vec4(ToLinear(tint), tint.a));
   program.Set(Uniform::Emission, Vec4(emission, 0));
@@ -203,7 +212,8 @@ void MeshPass::Submit(const Draw& draw) {
   program.Set(Uniform::Lights, instance.illumination.lights);
   if (albedo != nullptr) device_.Bind(Unit::Albedo, *albedo, Sampling::Tiled);
   if (material.normal) device_.Bind(Unit::NormalMap, *material.normal, Sampling::Tiled);
-  if (instance.lightmap != nullptr) device_.Bind(Unit::Lightmap, *instance.lightmap, Sampling::Clamped);
+  if (instance.lightmap != nullptr)
+    device_.Bind(Unit::Lightmap, *instance.lightmap, Sampling::Clamped);
 
   Device::SetBlending(BlendingOf(material));
   Switch(GL_CULL_FACE, !material.doubleSided);

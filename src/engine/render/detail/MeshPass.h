@@ -49,7 +49,8 @@ class MeshPass {
     float order = 0;  // Low is near.
   };
 
-  void CollectCell(LevelRenderer& level, const CellVisibility::Seen& seen, const Lighting& lighting);
+  void CollectCell(LevelRenderer& level, const CellVisibility::Seen& seen,
+                   const Lighting& lighting);
   void CollectModel(ModelRenderer& renderer, const Illumination& illumination, float distance);
   void Add(const Draw& draw);
   void ListClusters(const LevelCell& cell, const LevelMesh& mesh, const Frustum& frustum);

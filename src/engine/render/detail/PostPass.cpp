@@ -27,13 +27,15 @@ Destination PostPass::Begin(IVec2 screen) {
   if (screen != screen_ || quality_ != device_.Quality()) {
     screen_ = screen;
     quality_ = device_.Quality();
-    const float scale = std::sqrt(kPixelBudgets[quality_] / static_cast<float>(screen.x * screen.y));
+    const float scale =
+        std::sqrt(kPixelBudgets[quality_] / static_cast<float>(screen.x * screen.y));
     const IVec2 size = glm::round(Vec2(screen) * std::min(scale, 1.0F));
     view_.emplace(size, Target::kColor | Target::kDepth);
     multisampled_.reset();
     if (quality_ == 2) multisampled_.emplace(size);
     blurs_.clear();
-    for (const int divisor : kBlurDivisors) blurs_.emplace_back(glm::max(size / divisor, 1), Target::kColor);
+    for (const int divisor : kBlurDivisors)
+      blurs_.emplace_back(glm::max(size / divisor, 1), Target::kColor);
   }
   return {multisampled_ ? multisampled_->framebuffer : view_->framebuffer, view_->size};
 }
@@ -59,17 +61,18 @@ void PostPass::Finish(GLuint framebuffer, const PostProfile& profile, const Post
   device_.Bind(Unit::Bloom, blurs_.back().color, Sampling::Clamped);
   device_.Bind(Unit::Depth, view_->depth, Sampling::Nearest);
 
-  const auto strength = [](const PostEffects::Effect& effect) { return effect.active ? effect.intensity : 0; };
+  const auto strength = [](const PostEffects::Effect& effect) {
+    return effect.active ? effect.intensity : 0;
+  };
   const float toning = strength(effects.splitToning);
   const Vec2 grainSeed = glm::floor(glm::fract(Vec2(17.31F, 29.77F) * time) * 512.0F);
-  const std::array grade{
-      Vec4(profile.filter, profile.saturation),
-      Vec4(Lerp(profile.shadows, kSickShadows, toning), profile.contrast),
-      Vec4(Lerp(profile.highlights, kSickHighlights, toning), 0),
-      Vec4(profile.vignette, profile.grain + strength(effects.filmGrain),
-           strength(effects.chromaticAberration), profile.gamma),
-      Vec4(effects.depthOfField.focusDistance, nearClip, grainSeed),
-      Vec4(1.0F / Vec2(size), profile.bloom, 0)};
+  const std::array grade{Vec4(profile.filter, profile.saturation),
+                         Vec4(Lerp(profile.shadows, kSickShadows, toning), profile.contrast),
+                         Vec4(Lerp(profile.highlights, kSickHighlights, toning), 0),
+                         Vec4(profile.vignette, profile.grain + strength(effects.filmGrain),
+                              strength(effects.chromaticAberration), profile.gamma),
+                         Vec4(effects.depthOfField.focusDistance, nearClip, grainSeed),
+                         Vec4(1.0F / Vec2(size), profile.bloom, 0)};
   const unsigned features =
       (effects.chromaticAberration.active ? kAberration : 0U) | (defocused ? kDepthOfField : 0U);
   device_.Use(Shader::Post, features).Set(Uniform::Grade, grade);
@@ -82,7 +85,8 @@ void PostPass::Blur() {
   for (const Target& blur : blurs_) {
     blur.Bind();
     device_.Bind(Unit::Albedo, source->color, Sampling::Clamped);
-    program.Set(Uniform::Params, Vec4((source->size == blur.size ? 1.5F : 1.0F) / Vec2(source->size), 0, 0));
+    program.Set(Uniform::Params,
+                Vec4((source->size == blur.size ? 1.5F : 1.0F) / Vec2(source->size), 0, 0));
     device_.DrawWithoutVertices(GL_TRIANGLES, 3);
     source = &blur;
   }

@@ -10,9 +10,10 @@
 namespace Quorvale::Gpu {
 namespace {
 
-constexpr std::array kFeatureSymbols{
-    "LIGHTMAP", "VERTEX_LIGHT", "SKINNED",       "ALBEDO_MAP", "NORMAL_MAP", "CUTOUT",        "DISSOLVE",
-    "UNLIT",    "TORCH",        "MOVING_LIGHTS", "GLASS",      "ABERRATION", "DEPTH_OF_FIELD"};
+constexpr std::array kFeatureSymbols{"LIGHTMAP",      "VERTEX_LIGHT",  "SKINNED",  "ALBEDO_MAP",
+                                     "NORMAL_MAP",    "CUTOUT",        "DISSOLVE", "UNLIT",
+                                     "TORCH",         "MOVING_LIGHTS", "GLASS",    "ABERRATION",
+                                     "DEPTH_OF_FIELD"};
 
 std::string ReadSource(const std::string& file) {
   constexpr std::string_view kInclude = "#include \"";
@@ -51,8 +52,9 @@ GLint Locate(GLuint program, Enum name) {
 Program::Program(Shader shader, unsigned features, int quality) {
   std::string file = fmt::format("{}.glsl", EnumName(shader));
   file[0] = static_cast<char>(std::tolower(file[0]));
-  std::string source = fmt::format("#define QUALITY {}\n#define MAX_JOINTS {}\n#define LIGHT_RANGE {:.1f}\n",
-                                   quality, Model::kMaxJoints, kLightRange);
+  std::string source =
+      fmt::format("#define QUALITY {}\n#define MAX_JOINTS {}\n#define LIGHT_RANGE {:.1f}\n",
+                  quality, Model::kMaxJoints, kLightRange);
   for (std::size_t bit = 0; bit < kFeatureSymbols.size(); ++bit) {
     if (features & (1U << bit)) source += fmt::format("#define {}\n", kFeatureSymbols[bit]);
   }
@@ -69,8 +71,10 @@ Program::Program(Shader shader, unsigned features, int quality) {
   }
 
   Use();
-  for (int i = 0; i < std::ssize(locations_); ++i) locations_[i] = Locate(program_, static_cast<Uniform>(i));
-  for (int i = 0; i < static_cast<int>(Unit::Upload); ++i) glUniform1i(Locate(program_, static_cast<Unit>(i)), i);
+  for (int i = 0; i < std::ssize(locations_); ++i)
+    locations_[i] = Locate(program_, static_cast<Uniform>(i));
+  for (int i = 0; i < static_cast<int>(Unit::Upload); ++i)
+    glUniform1i(Locate(program_, static_cast<Unit>(i)), i);
 }
 
 void Program::Set(Uniform uniform, std::span<const Vec4> values) const {
@@ -83,7 +87,8 @@ void Program::Set(Uniform uniform, const Mat4& value) const {
 
 void Program::Set(Uniform uniform, std::span<const glm::mat4x3> values) const {
   if (values.empty()) return;
-  glUniformMatrix4x3fv(Location(uniform), static_cast<GLsizei>(values.size()), GL_FALSE, &values[0][0].x);
+  glUniformMatrix4x3fv(Location(uniform), static_cast<GLsizei>(values.size()), GL_FALSE,
+                       &values[0][0].x);
 }
 
 }  // namespace Quorvale::Gpu

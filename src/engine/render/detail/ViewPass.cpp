@@ -33,9 +33,10 @@ void ViewPass::Draw(const Camera& camera, const Destination& destination, float 
   meshes_.Collect(subjects_, visibility_, lighting_, eye);
 
   const float pixelsPerMeter = size.y / 2 / std::tan(glm::radians(camera.fieldOfView / 2));
-  ViewUniforms view{.viewProjection = Compose({}, {}, {1, destination.topRowFirst ? -1 : 1, 1}) * viewProjection,
-                    .eye = {eye, time},
-                    .screen = {size, pixelsPerMeter, 0}};
+  ViewUniforms view{
+      .viewProjection = Compose({}, {}, {1, destination.topRowFirst ? -1 : 1, 1}) * viewProjection,
+      .eye = {eye, time},
+      .screen = {size, pixelsPerMeter, 0}};
   lighting_.Describe(view);
   device_.SetView(view);
   glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
@@ -51,7 +52,8 @@ void ViewPass::Draw(const Camera& camera, const Destination& destination, float 
   meshes_.DrawOutlines();
 }
 
-void ViewPass::DrawExtras(const Overlay& worldOverlay, std::span<const Overlay::PlacedVertex> lines) {
+void ViewPass::DrawExtras(const Overlay& worldOverlay,
+                          std::span<const Overlay::PlacedVertex> lines) {
   flat_.DrawOverlay(worldOverlay);
   glDisable(GL_DEPTH_TEST);
   flat_.DrawSprites(GL_LINES, lines);
@@ -96,10 +98,12 @@ void ViewPass::DrawSprites(const Camera& camera) {
       const LevelLamp& lamp = Level()->lamps[index];
       const float brightness = subjects_.level->Baked().Brightness(lamp.circuit);
       if (lamp.cell != seen.cell || lamp.glow * brightness <= 0) continue;
-      // Drawn nearer and smaller, so that the ceiling does not cut it; gone before it fills the view.
+      // Drawn nearer and smaller, so that the ceiling does not cut it; gone before it fills the
+      // view.
       const float away = Distance(eye, lamp.position);
       const float nearer = std::max(1 - 2.5F * lamp.glow / away, 0.55F);
-      const Vec3 color = glm::sqrt(lamp.light * brightness) * kHaloBrightness * InverseLerp(0.7F, 2.5F, away);
+      const Vec3 color =
+          glm::sqrt(lamp.light * brightness) * kHaloBrightness * InverseLerp(0.7F, 2.5F, away);
       AddSprite(glm::mix(eye, lamp.position, nearer), right * lamp.glow * nearer * 1.6F,
                 up * lamp.glow * nearer * 1.6F, {color, 0});
     }
@@ -111,7 +115,8 @@ void ViewPass::DrawSprites(const Camera& camera) {
       const Color color = system->ColorOf(particle);
       const float radius = system->SizeOf(particle) / 2;
       const Vec3 streak = particle.velocity * system->stretch;
-      const Vec3 across = system->stretch > 0 ? Normalized(glm::cross(streak, particle.position - eye)) : right;
+      const Vec3 across =
+          system->stretch > 0 ? Normalized(glm::cross(streak, particle.position - eye)) : right;
       AddSprite(particle.position, across * radius, system->stretch > 0 ? streak : up * radius,
                 Color(Vec3(color), system->additive ? 0 : 1) * color.a);
     }
@@ -124,7 +129,8 @@ void ViewPass::DrawSprites(const Camera& camera) {
   device_.DrawWithoutVertices(GL_POINTS, kDustMotes[device_.Quality()]);
 }
 
-void ViewPass::AddSprite(const Vec3& center, const Vec3& across, const Vec3& along, const Color& color) {
+void ViewPass::AddSprite(const Vec3& center, const Vec3& across, const Vec3& along,
+                         const Color& color) {
   constexpr std::array<Vec2, 6> kCorners{{{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}}};
   for (const Vec2& corner : kCorners) {
     sprites_.push_back({center + across * corner.x + along * corner.y, corner, color});
