@@ -1,0 +1,11 @@
+// Paints one label, poster or stain from its recipe. content/models/README.md lists the marks.
+#pragma once
+
+#include "bake/common/Picture.h"
+#include "engine/base/Data.h"
+
+namespace Quorvale::Bake {
+
+Picture PaintPrint(const Data& recipe);
+
+}  // namespace Quorvale::Bake
