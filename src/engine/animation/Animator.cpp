@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kPlayFade = 0.2F;
 
-float FadedIn(float seconds, float fade) { return seconds >= fade ? 1 : SmoothStep(seconds / fade); }
+float FadedIn(float seconds, float fade) {
+  return seconds >= fade ? 1 : SmoothStep(seconds / fade);
+}
 
 }  // namespace
 
@@ -19,7 +21,9 @@ QUORVALE_COMPONENT(Animator);
 struct Animator::Mix {
   // Rates are blended rather than lengths, so that a long idle does not drag a slow walk.
   float Length() const { return 1 / Lerp(1 / slower->length, 1 / faster->length, share); }
-  float Travel(float phase) const { return Lerp(slower->Travel(phase), faster->Travel(phase), share); }
+  float Travel(float phase) const {
+    return Lerp(slower->Travel(phase), faster->Travel(phase), share);
+  }
 
   const Motion* slower;
   const Motion* faster;
@@ -32,9 +36,14 @@ void Animator::Describe(Description<Animator>& type) {
   type.Field("speed", &Animator::speed);
   type.Field("applyRootMotion", &Animator::applyRootMotion);
   type.Operation("Play", [](Animator& self, const std::string& state) { self.Play(state); });
-  type.Operation("SetTrigger", [](Animator& self, const std::string& name) { self.SetTrigger(name); });
-  type.Operation("SetBool", [](Animator& self, const std::string& name, bool value) { self.SetBool(name, value); });
-  type.Operation("SetFloat", [](Animator& self, const std::string& name, float value) { self.SetFloat(name, value); });
+  type.Operation("SetTrigger",
+                 [](Animator& self, const std::string& name) { self.SetTrigger(name); });
+  type.Operation("SetBool", [](Animator& self, const std::string& name, bool value) {
+    self.SetBool(name, value);
+  });
+  type.Operation("SetFloat", [](Animator& self, const std::string& name, float value) {
+    self.SetFloat(name, value);
+  });
 }
 
 void Animator::SetController(const std::string& name) {
@@ -44,9 +53,13 @@ void Animator::SetController(const std::string& name) {
   if (!joints_.empty()) FindJoints();
 }
 
-void Animator::SetFloat(std::string_view name, float value) { parameters_[controller_->ParameterIndex(name)] = value; }
+void Animator::SetFloat(std::string_view name, float value) {
+  parameters_[controller_->ParameterIndex(name)] = value;
+}
 
-float Animator::GetFloat(std::string_view name) const { return parameters_[controller_->ParameterIndex(name)]; }
+float Animator::GetFloat(std::string_view name) const {
+  return parameters_[controller_->ParameterIndex(name)];
+}
 
 void Animator::Play(std::string_view state) { Enter(controller_->StateIndex(state), kPlayFade); }
 
@@ -55,11 +68,15 @@ void Animator::CrossFade(std::string_view state, float shareOfItsLength) {
   Enter(index, shareOfItsLength * MixOf({index}).Length());
 }
 
-const std::string& Animator::CurrentState() const { return controller_->states[playbacks_.back().state].name; }
+const std::string& Animator::CurrentState() const {
+  return controller_->states[playbacks_.back().state].name;
+}
 
 SceneObject& Animator::Bone(std::string_view name) const {
-  const auto found = std::ranges::find_if(joints_, [name](const Ref<SceneObject>& joint) { return joint->name == name; });
-  if (found == joints_.end()) throw ContentError(Label() + " has no bone '" + std::string(name) + "'");
+  const auto found = std::ranges::find_if(
+      joints_, [name](const Ref<SceneObject>& joint) { return joint->name == name; });
+  if (found == joints_.end())
+    throw ContentError(Label() + " has no bone '" + std::string(name) + "'");
   return **found;
 }
 
@@ -100,9 +117,12 @@ void Animator::Animate() {
 void Animator::FollowTransitions() {
   const Playback current = playbacks_.back();
   for (const AnimatorController::Transition& transition : controller_->transitions) {
-    const bool fromHere = transition.from.empty() || std::ranges::count(transition.from, current.state) > 0;
-    if (!fromHere || current.seconds < transition.after || current.seconds >= transition.before) continue;
-    if (std::ranges::any_of(transition.when, [this](std::size_t i) { return parameters_[i] == 0; })) continue;
+    const bool fromHere =
+        transition.from.empty() || std::ranges::count(transition.from, current.state) > 0;
+    if (!fromHere || current.seconds < transition.after || current.seconds >= transition.before)
+      continue;
+    if (std::ranges::any_of(transition.when, [this](std::size_t i) { return parameters_[i] == 0; }))
+      continue;
 
     for (const std::size_t i : transition.when) {
       if (controller_->parameters[i].isTrigger) parameters_[i] = 0;
@@ -116,7 +136,8 @@ Animator::Mix Animator::MixOf(const Playback& playback) const {
   const AnimatorController::State& state = controller_->states[playback.state];
   if (state.stops.size() == 1) return {state.stops[0].motion, state.stops[0].motion, 0};
   const float value = parameters_[state.blend];
-  const auto upper = std::find_if(state.stops.begin() + 1, state.stops.end() - 1, [value](const auto& stop) { return stop.at >= value; });
+  const auto upper = std::find_if(state.stops.begin() + 1, state.stops.end() - 1,
+                                  [value](const auto& stop) { return stop.at >= value; });
   return {upper[-1].motion, upper->motion, InverseLerp(upper[-1].at, upper->at, value)};
 }
 
@@ -140,7 +161,8 @@ void Animator::PoseJoints() {
     const Mix mix = MixOf(playback);
     const float weight = FadedIn(playback.seconds, playback.fade);
     const float fasterWeight = weight * mix.share;
-    if (fasterWeight < 1) mix.slower->BlendInto(pose_, playback.phase, (weight - fasterWeight) / (1 - fasterWeight));
+    if (fasterWeight < 1)
+      mix.slower->BlendInto(pose_, playback.phase, (weight - fasterWeight) / (1 - fasterWeight));
     mix.faster->BlendInto(pose_, playback.phase, fasterWeight);
   }
   joints_[0]->SetLocalPosition(pose_.hips);
@@ -157,7 +179,8 @@ void Animator::FireEvents(Playback before, float phase) {
     if (due < before.phase || due >= phase) continue;
     for (std::size_t i = 0; i < Object().Components().size(); ++i) {
       Component& component = *Object().Components()[i];
-      const OperationInfo* operation = component.Type() != nullptr ? component.Type()->FindOperation(cue.operation) : nullptr;
+      const OperationInfo* operation =
+          component.Type() != nullptr ? component.Type()->FindOperation(cue.operation) : nullptr;
       if (operation == nullptr || operation->parameterCount > 0) continue;
       Guarded(component, [&] { operation->bind(InstanceOf(component), nullptr, &Object())(0); });
     }

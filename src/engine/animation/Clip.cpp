@@ -6,7 +6,8 @@ namespace Quorvale {
 namespace {
 
 Easing ReadEasing(const Data& track) {
-  const std::string ease = track.Get("ease", track["property"].Text() == "active" ? "step" : "spline");
+  const std::string ease =
+      track.Get("ease", track["property"].Text() == "active" ? "step" : "spline");
   if (ease == "spline") return Easing::Spline;
   if (ease == "smooth") return Easing::Smooth;
   if (ease == "linear") return Easing::Linear;
@@ -17,7 +18,8 @@ Easing ReadEasing(const Data& track) {
 std::function<void(const Vec4&)> ObjectSetter(SceneObject* object, const Data& property) {
   const std::string& name = property.Text();
   if (name == "position") return [object](const Vec4& value) { object->SetLocalPosition(value); };
-  if (name == "rotation") return [object](const Vec4& value) { object->SetLocalRotation(Euler(value)); };
+  if (name == "rotation")
+    return [object](const Vec4& value) { object->SetLocalRotation(Euler(value)); };
   if (name == "scale") return [object](const Vec4& value) { object->SetLocalScale(value); };
   if (name != "active") property.Fail("must be position, rotation, scale, active or Type.field");
   return [object](const Vec4& value) { object->SetActive(value.x >= 0.5F); };
@@ -31,11 +33,13 @@ Clip::Track ReadTrack(const Data& track, SceneObject* from) {
   const Data& property = track["property"];
   const std::string_view path = property.Text();
   const std::size_t dot = path.find('.');
-  if (dot == std::string_view::npos) return {&object, ObjectSetter(&object, property), std::move(curve)};
+  if (dot == std::string_view::npos)
+    return {&object, ObjectSetter(&object, property), std::move(curve)};
 
   Component& component = ResolveComponent(object, path.substr(0, dot), property);
   const FieldInfo* field = component.Type()->FindField(path.substr(dot + 1));
-  if (field == nullptr || !field->key) property.Fail("'" + property.Text() + "' is no field that can be keyed");
+  if (field == nullptr || !field->key)
+    property.Fail("'" + property.Text() + "' is no field that can be keyed");
   return {&component, std::bind_front(field->key, InstanceOf(component)), std::move(curve)};
 }
 

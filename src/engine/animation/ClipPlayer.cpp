@@ -28,11 +28,15 @@ void ClipPlayer::Play(std::string_view name) { Begin(clips_[IndexOf(name)], 1); 
 
 void ClipPlayer::PlayBackwards(std::string_view name) { Begin(clips_[IndexOf(name)], -1); }
 
-bool ClipPlayer::IsPlaying(std::string_view name) const { return current_ == &clips_[IndexOf(name)]; }
+bool ClipPlayer::IsPlaying(std::string_view name) const {
+  return current_ == &clips_[IndexOf(name)];
+}
 
 float ClipPlayer::Length(std::string_view name) const { return clips_[IndexOf(name)].length; }
 
-void ClipPlayer::SetSpeed(std::string_view name, float speed) { clips_[IndexOf(name)].speed = speed; }
+void ClipPlayer::SetSpeed(std::string_view name, float speed) {
+  clips_[IndexOf(name)].speed = speed;
+}
 
 void ClipPlayer::SetTime(std::string_view name, float time) {
   Slot& slot = clips_[IndexOf(name)];
@@ -51,7 +55,8 @@ void ClipPlayer::OnEnable() {
 
 std::size_t ClipPlayer::IndexOf(std::string_view name) const {
   const auto found = name.empty() ? clips_.begin() : std::ranges::find(clips_, name, &Slot::name);
-  if (found == clips_.end()) throw ContentError(Label() + " has no clip '" + std::string(name) + "'");
+  if (found == clips_.end())
+    throw ContentError(Label() + " has no clip '" + std::string(name) + "'");
   return found - clips_.begin();
 }
 
@@ -86,7 +91,8 @@ bool ClipPlayer::Pass(const Slot& slot, float from, float to, bool reachesEnd) {
   const float sign = to < from ? -1 : 1;
   for (std::size_t i = 0; i < slot.cues.size(); ++i) {
     const Clip::Cue& cue = slot.cues[sign > 0 ? i : slot.cues.size() - 1 - i];
-    const bool passed = sign * cue.time >= sign * from && (sign * cue.time < sign * to || (reachesEnd && cue.time == to));
+    const bool passed = sign * cue.time >= sign * from &&
+                        (sign * cue.time < sign * to || (reachesEnd && cue.time == to));
     if (!passed || !cue.binding.target) continue;
     Guarded(*cue.binding.target, [&] { cue.binding.call(0); });
     if (starts_ != run || current_ != playing) return false;

@@ -6,7 +6,8 @@ namespace Quorvale {
 namespace {
 
 Vec4 ReadValue(const Data& value) {
-  if (value.IsList()) return value.Items().size() == 2 ? Vec4(value.As<Vec2>(), 0, 0) : value.As<Vec4>();
+  if (value.IsList())
+    return value.Items().size() == 2 ? Vec4(value.As<Vec2>(), 0, 0) : value.As<Vec4>();
   const std::string& text = value.Text();
   if (text.starts_with('#')) return value.As<Color>();
   if (text == "true" || text == "false") return Vec4(text == "true" ? 1 : 0);
@@ -51,14 +52,16 @@ Vec4 Curve::At(float time) const {
   const float span = next->time - last.time;
   const float t = (time - last.time) / span;
   if (easing_ == Easing::Linear) return Lerp(last.value, next->value, t);
-  return Lerp(last.value, next->value, SmoothStep(t)) + span * t * (1 - t) * (last.slope * (1 - t) - next->slope * t);
+  return Lerp(last.value, next->value, SmoothStep(t)) +
+         span * t * (1 - t) * (last.slope * (1 - t) - next->slope * t);
 }
 
 float KeyAsNumber(const Data& entry) {
   const std::string& key = entry.Key();
   float number = 0;
   const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), number);
-  if (error != std::errc() || end != key.data() + key.size()) entry.Fail("'" + key + "' is no number");
+  if (error != std::errc() || end != key.data() + key.size())
+    entry.Fail("'" + key + "' is no number");
   return number;
 }
 

@@ -21,7 +21,8 @@ void Reach(SceneObject& end, const LimbGoal& goal) {
     SceneObject& middle = *end.Parent();
     SceneObject& root = *middle.Parent();
     const TwoBones now{root.Position(), middle.Position(), end.Position()};
-    const TwoBones bent = now.Reaching(Lerp(now.end, goal.position, goal.positionWeight), now.middle - Lerp(now.root, now.end, 0.5F));
+    const TwoBones bent = now.Reaching(Lerp(now.end, goal.position, goal.positionWeight),
+                                       now.middle - Lerp(now.root, now.end, 0.5F));
     Swing(root, middle, bent.middle);
     Swing(middle, end, bent.end);
   }
@@ -29,7 +30,8 @@ void Reach(SceneObject& end, const LimbGoal& goal) {
 }
 
 void Look(SceneObject& head, const LookGoal& goal) {
-  const Quat whole = RotateTowards(Quat(), FromToRotation(head.Forward(), goal.position - head.Position()), kWidestLook);
+  const Quat whole = RotateTowards(
+      Quat(), FromToRotation(head.Forward(), goal.position - head.Position()), kWidestLook);
   const Quat looking = Lerp(Quat(), whole, goal.weight) * head.Rotation();
   SceneObject& neck = *head.Parent();
   neck.SetRotation(Lerp(Quat(), whole, goal.weight * kNeckShare) * neck.Rotation());

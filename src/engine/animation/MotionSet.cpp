@@ -13,7 +13,8 @@ struct Between {
 
 Between FramesAt(const Motion& motion, float phase) {
   const std::size_t steps = motion.frames.size() - 1;
-  const float place = (motion.loops ? glm::fract(phase) : Clamp01(phase)) * static_cast<float>(steps);
+  const float place =
+      (motion.loops ? glm::fract(phase) : Clamp01(phase)) * static_cast<float>(steps);
   const std::size_t frame = std::min(static_cast<std::size_t>(place), steps - 1);
   return {motion.frames[frame], motion.frames[frame + 1], place - static_cast<float>(frame)};
 }
@@ -33,7 +34,8 @@ void Motion::BlendInto(Pose& pose, float phase, float weight) const {
 
 float Motion::Travel(float phase) const {
   const auto [before, after, share] = FramesAt(*this, phase);
-  return Lerp(before.travel, after.travel, share) + (loops ? std::floor(phase) * frames.back().travel : 0);
+  return Lerp(before.travel, after.travel, share) +
+         (loops ? std::floor(phase) * frames.back().travel : 0);
 }
 
 MotionSet MotionSet::Load(const std::string& name) {
