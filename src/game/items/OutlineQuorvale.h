@@ -1,0 +1,46 @@
+// Draws an outline around everything on and below its object while it is enabled, and can make the
+// outline's width pulse: the glow of an item.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Quorvale {
+
+class ModelRenderer;
+
+class OutlineQuorvale : public Component {
+ public:
+  enum class Mode {
+    OutlineAll,
+    OutlineVisible,
+    OutlineHidden,
+    OutlineAndSilhouette,
+    SilhouetteOnly
+  };
+
+  static void Describe(Description<OutlineQuorvale>& type);
+
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override;
+
+  // Starts or ends the pulse, which swells from a width of 1 to `thickness` and back.
+  void ShowHideBlinking(bool isShowBlinking, int thickness);
+
+  Mode OutlineMode = Mode::OutlineAll;
+  Color OutlineColor{1};
+  float OutlineWidth = 0;  // While it does not pulse.
+
+ private:
+  float Width() const;
+
+  std::vector<Ref<ModelRenderer>> renderers_;
+  bool blinkState_ = false;
+  float pulseStart_ = 0;
+  float pulsePeak_ = 0;
+};
+
+}  // namespace Quorvale
