@@ -18,7 +18,7 @@ class BakedLight {
   explicit BakedLight(const LevelData& level);  // Which must outlive this.
 
   // 1 is as baked. Cells follow when they are next asked for.
-  void SetBrightness(int circuit, float brightness) { brightness_[circuit] = brightness; }
+  void SetBrightness(int circuit, float brightness) { brightness_.at(circuit) = brightness; }
   float Brightness(int circuit) const { return circuit < 0 ? 0 : brightness_[circuit]; }
 
   const Texture& Lightmap(int cell);
