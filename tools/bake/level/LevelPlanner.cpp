@@ -17,7 +17,6 @@ void PlanLevel(const std::string& name, std::vector<Job>& jobs) {
   geometry.needs = {"models/"};
   geometry.run = [name](const Output& output) { Level(Plan::Load(name)).Save(output); };
 
-  return;
   Job& pictures = jobs.emplace_back();
   pictures.name = "level/" + name + "/pictures";
   pictures.inputs = {folder + "/plan.yaml", "tools/bake/level", "tools/bake/common"};

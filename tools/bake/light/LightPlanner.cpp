@@ -14,7 +14,7 @@ const Planner kLight([](std::vector<Job>& jobs) {
     Job& job = jobs.emplace_back();
     job.name = "level/" + name + "/light";
     job.inputs = {"tools/bake/light", "src/engine/render/LevelData.h"};
-    job.needs = {"level/" + name + "/geometry", "materials/"};
+    job.needs = {"level/" + name + "/geometry", "level/" + name + "/pictures", "materials/"};
     job.slow = true;
     job.run = [name](const Output& output) {
       SaveArchive(output.Path("levels/" + name + ".level"), BakeLight(UnlitLevel::Load(name)));
