@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
   app.add_option("--torch", options.torch)->check(CLI::IsMember({"on", "off", "both"}));
   app.add_option("--turns", options.turns, "Degrees; 0 is the front")->delimiter(',');
   app.add_option("--times", options.times, "Seconds after loading, rising")->delimiter(',');
-  app.add_option("--with", options.with, "More YAML for a prefab, such as 'Door: {isLocked: true}'");
+  app.add_option("--with", options.with,
+                 "More YAML for a prefab, such as 'Door: {isLocked: true}'");
   app.add_option("--pitch", options.pitch, "Degrees to look down on a model");
   app.add_option("--zoom", options.zoom)->check(CLI::PositiveNumber);
   app.add_option("--aim", options.aim, "Where to look at a model: 0 is its foot, 1 its top");

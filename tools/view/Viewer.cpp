@@ -28,7 +28,8 @@ Viewer::Viewer(ViewOptions options) : options_(std::move(options)) {
 }
 
 void Viewer::ShowModels() {
-  for (const std::string& name : options_.subjects) ShowObject(name, "ModelRenderer: {model: " + name + "}");
+  for (const std::string& name : options_.subjects)
+    ShowObject(name, "ModelRenderer: {model: " + name + "}");
 }
 
 void Viewer::ShowPrefabs() {
@@ -37,7 +38,8 @@ void Viewer::ShowPrefabs() {
 
 void Viewer::ShowLevel() {
   const std::string name = options_.subjects.front();
-  world_.LoadSceneNow(name, Data::Parse("[{name: Level, LevelRenderer: {level: " + name + "}}]", name));
+  world_.LoadSceneNow(name,
+                      Data::Parse("[{name: Level, LevelRenderer: {level: " + name + "}}]", name));
   if (options_.subjects.size() == 1) {
     for (const LevelCell& cell : LevelRenderer::AllEnabled().back()->Geometry().cells) {
       options_.subjects.push_back(cell.name);
@@ -60,21 +62,25 @@ Bitmap Viewer::Sheet() const {
   const int count = static_cast<int>(tiles_.size());
   const int columns = std::min(options_.columns, count);
   const IVec2 step = tileSize_ + kGap;
-  Bitmap sheet(step.x * columns - kGap, step.y * ((count + columns - 1) / columns) - kGap, {0, 0, 0, 255});
-  for (int i = 0; i < count; ++i) sheet.Paste(tiles_[i], i % columns * step.x, i / columns * step.y);
+  Bitmap sheet(step.x * columns - kGap, step.y * ((count + columns - 1) / columns) - kGap,
+               {0, 0, 0, 255});
+  for (int i = 0; i < count; ++i)
+    sheet.Paste(tiles_[i], i % columns * step.x, i / columns * step.y);
   return sheet;
 }
 
 void Viewer::ShowObject(const std::string& name, const std::string& yaml) {
   PlanSheet(options_.subjects.size() * options_.turns.size() * options_.times.size(), 1);
-  world_.LoadSceneNow(name, Data::Parse(fmt::format("[{{name: Subject, {}, {}}}]", yaml, options_.with), name));
+  world_.LoadSceneNow(
+      name, Data::Parse(fmt::format("[{{name: Subject, {}, {}}}]", yaml, options_.with), name));
   time_ = 0;
   AddCamera();
   camera_->fieldOfView = kModelFieldOfView;
   for (const float time : options_.times) {
     RunUntil(time);
     Bounds bounds;
-    for (const ModelRenderer* renderer : ModelRenderer::AllEnabled()) bounds.Add(renderer->WorldBounds());
+    for (const ModelRenderer* renderer : ModelRenderer::AllEnabled())
+      bounds.Add(renderer->WorldBounds());
     if (bounds.Empty()) throw ContentError(name + " shows no model");
     for (const float turn : options_.turns) {
       Frame(bounds, turn);
@@ -118,7 +124,8 @@ void Viewer::AddCamera() {
 void Viewer::Frame(const Bounds& bounds, float turn) {
   const Vec3 size = bounds.Size();
   const Vec3 target = bounds.Center() + kUp * size.y * (options_.aim - 0.5F);
-  const float away = glm::length(size) * 0.5F / std::tan(glm::radians(kModelFieldOfView / 2)) / options_.zoom;
+  const float away =
+      glm::length(size) * 0.5F / std::tan(glm::radians(kModelFieldOfView / 2)) / options_.zoom;
   const Quat rotation = Euler(options_.pitch, 180 + turn, 0);
   camera_->Object().SetPose(target - rotation * kForward * away, rotation);
   camera_->nearClip = away / 20;
@@ -163,7 +170,8 @@ bool Viewer::PoseInCell(const std::string& name) {
     if (Distance(doorway, center) > Distance(from, center)) from = doorway;
   }
   const Vec3 inward = from == center ? kForward : Normalized(center - from);
-  camera_->Object().SetPose(from + inward * 0.6F + kUp * (cell->bounds.min.y + kEyeHeight), LookRotation(inward));
+  camera_->Object().SetPose(from + inward * 0.6F + kUp * (cell->bounds.min.y + kEyeHeight),
+                            LookRotation(inward));
   return true;
 }
 
@@ -178,18 +186,20 @@ void Viewer::Shoot(const std::string& label, bool throughOwnCamera) {
     if (throughOwnCamera) {
       torch_->SetActive(lit);
       camera_->studioLight = lit ? 0.08F : 1;
-      if (LevelRenderer::AllEnabled().empty()) camera_->clearColor = Color(Vec3(lit ? 0.04F : 0.2F), 1);
+      if (LevelRenderer::AllEnabled().empty())
+        camera_->clearColor = Color(Vec3(lit ? 0.04F : 0.2F), 1);
     }
     tiles_.push_back(throughOwnCamera ? renderer.Capture(*camera_, tileSize_.x, tileSize_.y)
                                       : renderer.Capture(tileSize_.x, tileSize_.y));
-    fmt::print("{:3} {}: {} draws, {} triangles\n", tiles_.size(), label, renderer.Stats().drawCalls,
-               renderer.Stats().triangles);
+    fmt::print("{:3} {}: {} draws, {} triangles\n", tiles_.size(), label,
+               renderer.Stats().drawCalls, renderer.Stats().triangles);
   }
 }
 
 void Viewer::PlanSheet(std::size_t views, float aspect) {
   const auto tiles = static_cast<float>(views * (options_.torch == "both" ? 2 : 1));
-  if (options_.columns == 0) options_.columns = static_cast<int>(std::ceil(std::sqrt(tiles * 1.6F / aspect)));
+  if (options_.columns == 0)
+    options_.columns = static_cast<int>(std::ceil(std::sqrt(tiles * 1.6F / aspect)));
   if (options_.width == 0) {
     options_.width = std::min(kSheetWidth / options_.columns, static_cast<int>(720 * aspect));
   }
