@@ -42,6 +42,7 @@ void Renderer::AddLine(const Vec3& from, const Vec3& to, const Color& color) {
 }
 
 void Renderer::Begin() {
+  OnBeforeDraw.Raise();
   if (!passes_) passes_ = std::make_unique<Passes>();
   passes_->device.BeginFrame(quality_);
   for (const Camera* camera : Camera::AllEnabled()) {

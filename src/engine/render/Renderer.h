@@ -17,6 +17,7 @@ class Renderer : public System {
  public:
   static constexpr int kQualityLevels = 3;
 
+  Event<> OnBeforeDraw;            // For whatever is worth preparing only when it will be seen.
   Event<Overlay&> OnOverlay;       // For the screen, in pixels.
   Event<Overlay&> OnWorldOverlay;  // For the active camera's view, in metres.
   bool drawsGizmos = false;
