@@ -1,0 +1,56 @@
+#include "engine/ui/GlyphAtlas.h"
+
+namespace Quorvale {
+namespace {
+
+constexpr int kSide = 1024;
+constexpr int kMargin = 1;  // Clear texels round each glyph, so that filtering fades its edge out.
+constexpr Rgba8 kClear{.a = 0};
+
+}  // namespace
+
+GlyphAtlas::GlyphAtlas() : pixels_(kSide, kSide, kClear), texture_(pixels_) {}
+
+const GlyphAtlas::Entry& GlyphAtlas::Find(const Glyph& glyph, int pixelsPerEm) {
+  const auto [place, isNew] = entries_.try_emplace({glyph.font, glyph.id, pixelsPerEm});
+  if (isNew) place->second = Insert(glyph.font->Rasterize(glyph.id, pixelsPerEm));
+  return place->second;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Insert(const GlyphBitmap& glyph) {
+  if (glyph.size.x == 0) return {};
+  const IVec2 size = glyph.size + 2 * kMargin;
+  if (cursor_.x + size.x > kSide) cursor_ = {0, cursor_.y + std::exchange(rowHeight_, 0)};
+  if (cursor_.x + size.x > kSide || cursor_.y + size.y > kSide) {
+    full_ = true;
+    return {};
+  }
+  for (int y = 0; y < glyph.size.y; ++y) {
+    for (int x = 0; x < glyph.size.x; ++x) {
+      pixels_.At(cursor_.x + kMargin + x, cursor_.y + kMargin + y).a =
+          glyph.coverage[y * glyph.stride + x];
+    }
+  }
+  const Entry entry{.topLeft = glyph.topLeft + IVec2(-kMargin, kMargin),
+                    .size = size,
+                    .uvMin = Vec2(cursor_) / Vec2(kSide),
+                    .uvMax = Vec2(cursor_ + size) / Vec2(kSide)};
+  cursor_.x += size.x;
+  rowHeight_ = std::max(rowHeight_, size.y);
+  changed_ = true;
+  return entry;
+}
+
+void GlyphAtlas::Flush() {
+  if (std::exchange(changed_, false)) texture_.Update(pixels_);
+}
+
+void GlyphAtlas::ClearIfFull() {
+  if (!std::exchange(full_, false)) return;
+  std::ranges::fill(pixels_.pixels, kClear);
+  entries_.clear();
+  cursor_ = IVec2(0);
+  rowHeight_ = 0;
+}
+
+}  // namespace Quorvale

@@ -1,0 +1,45 @@
+// The HUD's one-button prompt. It offers what the item scans announce, an interactable item before
+// a pickable one, and hides after each tap until the next announcement.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace Quorvale {
+
+class Button;
+class InteractableItemBase;
+class ItemBase;
+class PickableItemBase;
+class Text;
+
+class InteractablePanelUI : public Component {
+ public:
+  static void Describe(Description<InteractablePanelUI>& type);
+  void OnEnable() override;
+  void Start() override;
+  void OnDisable() override;
+
+  void OnPickableItemAvailableToPick(Ref<PickableItemBase> itemToBePicked);
+  void OnInteractableItemAvailableToPick(Ref<InteractableItemBase> itemToInteract);
+
+  Ref<SceneObject> container;
+  Ref<Button> interactButton;
+  Ref<Text> interactMessageMain;
+  Ref<Text> interactMessage2;
+  Ref<SceneObject> currentItemTransform;  // Of the item on offer, if any.
+
+ private:
+  void CheckForAvailableItem();
+  template <class Item, class Action>
+  void Offer(Ref<Item> item, Action action);
+  void SetUIState(const std::string& message, const std::string& message2);
+  void Button_OnPickButtonClicked();
+  void Reset();
+
+  Ref<PickableItemBase> availablePickableItem_;
+  Ref<InteractableItemBase> availableItemToInteract_;
+};
+
+}  // namespace Quorvale
