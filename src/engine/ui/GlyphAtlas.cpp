@@ -1,5 +1,7 @@
 #include "engine/ui/GlyphAtlas.h"
 
+#include <utility>
+
 namespace Quorvale {
 namespace {
 
