@@ -12,7 +12,7 @@ constexpr Vec2 kBeamSize{0.3F, 0.24F};
 
 // A strip along a wall with a chamfered edge, which stops at openings.
 void AddMoulding(const Wall& wall, Vec2 height, float depth, std::span<const Bounds> holes,
-                 const Surface& surface, Cell& cell) {
+                 const Covering& covering, Cell& cell) {
   std::vector<Vec2> breaks{Vec2(wall.span[1])};
   for (const Bounds& hole : holes) {
     const Vec2 range = wall.HeightRange(hole);
@@ -29,9 +29,9 @@ void AddMoulding(const Wall& wall, Vec2 height, float depth, std::span<const Bou
                    wall.Point(gap[0], wallY), wall.Point(from, wallY)},
                   Normalized(wall.inward + kUp * (2 * up)));
     };
-    cell.shell.Add(surface, Face(wall.Block({from, gap[0]}, front, {0, depth}), wall.inward));
-    cell.shell.Add(surface, slope(front[1], height[1], 1));
-    if (!onFloor) cell.shell.Add(surface, slope(front[0], height[0], -1));
+    cell.shell.Add(covering, Face(wall.Block({from, gap[0]}, front, {0, depth}), wall.inward));
+    cell.shell.Add(covering, slope(front[1], height[1], 1));
+    if (!onFloor) cell.shell.Add(covering, slope(front[0], height[0], -1));
     from = gap[1];
   }
 }
@@ -56,7 +56,7 @@ void AddWall(const Room& room, Side side, std::span<const Bounds> holes, Cell& c
 
 // The dark above a fallen panel, and the cable that hangs out of it.
 void AddCeilingVoid(const Bounds& hole, Cell& cell) {
-  const Surface soot{"concrete", {0.22F, 0.21F, 0.2F, 1}};
+  const Covering soot{"concrete", {0.22F, 0.21F, 0.2F, 1}};
   for (const Vec3& outward : {kRight, -kRight, kForward, -kForward, kUp}) {
     Bounds side = hole;
     side.min += glm::max(outward, 0.0F) * hole.Size();

@@ -32,8 +32,8 @@ std::vector<float> Cuts(const Bounds& face, std::span<const Bounds> holes, int a
 
 }  // namespace
 
-void Batch::Add(const Surface& surface, Shape shape) {
-  if (!shape.indices.empty()) shapes_[surface.material].Add(shape.Tint(surface.tint));
+void Batch::Add(const Covering& covering, Shape shape) {
+  if (!shape.indices.empty()) shapes_[covering.material].Add(shape.Tint(covering.tint));
 }
 
 ModelData Batch::ToModel() const {
@@ -44,8 +44,8 @@ ModelData Batch::ToModel() const {
   return model;
 }
 
-void Cell::AddSolid(const Surface& surface, const Shape& shape) {
-  shell.Add(surface, shape);
+void Cell::AddSolid(const Covering& covering, const Shape& shape) {
+  shell.Add(covering, shape);
   collision.Add(shape);
 }
 

@@ -30,7 +30,7 @@ struct Mark {
 // Geometry merged by material.
 class Batch {
  public:
-  void Add(const Surface& surface, Shape shape);
+  void Add(const Covering& covering, Shape shape);
   ModelData ToModel() const;
 
  private:
@@ -45,7 +45,7 @@ struct Cell {
   std::vector<Lamp> lamps;
   std::vector<Mark> marks;
 
-  void AddSolid(const Surface& surface, const Shape& shape);
+  void AddSolid(const Covering& covering, const Shape& shape);
   void AddObstacle(const Bounds& box, const Mat4& placement = {});
 };
 
@@ -58,6 +58,6 @@ Shape Face(const Bounds& block, const Vec3& normal, std::span<const Bounds> hole
 Shape Bar(const Bounds& block, float bevel = 0.008F);
 Shape Rod(const Vec3& from, const Vec3& to, float radius, int sides = 6);
 
-inline const Surface kDarkIron{"ironwork", {0.3F, 0.31F, 0.3F, 1}};
+inline const Covering kDarkIron{"ironwork", {0.3F, 0.31F, 0.3F, 1}};
 
 }  // namespace Quorvale::Bake

@@ -58,8 +58,8 @@ Color Spatter(Vec2 uv) {
   const Vec2 high = uv + Vec2(0, 0.12F);
   const float density = Clamp01(Blot(high, 0.5F, 31));
   const float trickle =
-      InverseLerp(0.72F, 0.76F, Noise({uv.x, 0}, {70, 1}, 35)) *
-      InverseLerp(0.3F, 0.34F, Blot({uv.x, 0.5F + (uv.y - 0.62F) * 0.8F}, 0.7F, 36));
+      InverseLerp(0.8F, 0.86F, Noise(uv, {110, 2}, 35)) *
+      InverseLerp(0.3F, 0.34F, Blot({uv.x * 1.5F - 0.25F, uv.y - 0.05F}, 0.4F, 36));
   return Blood(uv, 0.92F * std::max({InverseLerp(0.56F, 0.59F, density), Drops(uv, 16, density, 32),
                                      Drops(uv, 44, density * 1.3F, 33), trickle}));
 }

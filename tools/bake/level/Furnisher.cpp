@@ -40,8 +40,8 @@ std::vector<Mat4> OnCarrier(const Data& entry, const Mat4& placement, const Mode
   std::vector<Mat4> placements;
   for (const Vec2& at : entry.Has("at") ? ReadPlaces(entry["at"]) : std::vector{Vec2(0)}) {
     const auto top = SurfaceBelow(carrier, {at.x, entry.Get("y", kStoreyHeight), at.y});
-    if (!top && !carrier.meshes.empty()) entry.Fail("there is nothing under this to carry it");
-    placements.push_back(placement * Compose({at.x, top.value_or(0.8F), at.y}, Rotation(entry)));
+    if (!top) entry.Fail("there is nothing under this to carry it");
+    placements.push_back(placement * Compose({at.x, *top, at.y}, Rotation(entry)));
   }
   return placements;
 }
@@ -70,8 +70,7 @@ void Furnisher::Add(const Data& entry, const Mat4& carrierPlacement, const Model
                                        : entry.Has("wall") ? OnWall(entry, extent)
                                                            : OnFloor(entry, extent);
   for (const Mat4& placement : placements) {
-    if (carrier == nullptr && !room_.extent.Contains(placement[3]))
-      entry.Fail("this lies outside " + room_.name);
+    if (!room_.extent.Contains(placement[3])) entry.Fail("this lies outside " + room_.name);
     Place(entry, model, placement);
   }
 }
@@ -161,7 +160,7 @@ Data Furnisher::LampSettings(const Data& entry) const {
 ModelData Furnisher::ModelOf(const Data& entry) const {
   const std::string name = (entry.Has("lamp") ? LampSettings(entry) : entry).Get("model", "");
   if (name.empty()) return {};
-  if (!FindContent("models/" + name + ".model")) return {};
+  if (!FindContent("models/" + name + ".model")) entry.Fail("there is no model '" + name + "'");
   return ModelData::Load(name);
 }
 

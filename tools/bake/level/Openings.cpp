@@ -6,8 +6,8 @@ namespace {
 constexpr float kWindowDepth = 0.16F;
 constexpr float kFrameWidth = 0.09F;
 
-const Surface kSashPaint{"wall-gloss", {0.66F, 0.66F, 0.6F, 1}};
-const Surface kLiftSteel{"ironwork", {0.6F, 0.62F, 0.62F, 1}};
+const Covering kSashPaint{"wall-gloss", {0.66F, 0.66F, 0.6F, 1}};
+const Covering kLiftSteel{"ironwork", {0.6F, 0.62F, 0.62F, 1}};
 
 // The two sides and the top of the hole.
 Shape Reveal(const Wall& wall, Vec2 along, Vec2 height, float depth) {
@@ -75,7 +75,7 @@ void BuildOpening(const Opening& opening, const Room& room, Side side, Cell& cel
     AddWindow(wall, along, height, room.finish, cell);
     return;
   }
-  const Surface& trim = opening.kind == Opening::Kind::Lift ? kLiftSteel : room.finish.trim;
+  const Covering& trim = opening.kind == Opening::Kind::Lift ? kLiftSteel : room.finish.trim;
   cell.AddSolid(trim, Reveal(wall, along, height, kHalfWall));
   // A shaft has no frame, since the lift's doors slide where it would be.
   if (room.finish.pit == 0) cell.props.Add(trim, Architrave(wall, along, height));

@@ -31,7 +31,7 @@ Bounds Hole(const Wall& wall, Opening::Kind kind, float along, float foot) {
                     {-2 * kHalfWall, 0});
 }
 
-Surface ReadSurface(const Data& data) {
+Covering ReadCovering(const Data& data) {
   if (data.Items().size() != 2) data.Fail("a surface is a material and a tint");
   return {data.Items()[0].Text(), data.Items()[1].As<Color>()};
 }
@@ -40,11 +40,11 @@ Finish ReadFinish(const Data& data) {
   data.AllowOnly(
       {"floor", "wall", "ceiling", "trim", "dado", "dadoHeight", "beams", "grime", "pit"});
   Finish finish;
-  finish.floor = ReadSurface(data["floor"]);
-  finish.wall = ReadSurface(data["wall"]);
-  finish.ceiling = ReadSurface(data["ceiling"]);
-  if (data.Has("trim")) finish.trim = ReadSurface(data["trim"]);
-  if (data.Has("dado")) finish.dado = ReadSurface(data["dado"]);
+  finish.floor = ReadCovering(data["floor"]);
+  finish.wall = ReadCovering(data["wall"]);
+  finish.ceiling = ReadCovering(data["ceiling"]);
+  if (data.Has("trim")) finish.trim = ReadCovering(data["trim"]);
+  if (data.Has("dado")) finish.dado = ReadCovering(data["dado"]);
   finish.dadoHeight = data.Get("dadoHeight", finish.dadoHeight);
   finish.beamSpacing = data.Get("beams", finish.beamSpacing);
   finish.grime = data.Get("grime", finish.grime);

@@ -35,17 +35,17 @@ struct Wall {
   Vec2 HeightRange(const Bounds& block) const { return Vec2(block.min.y, block.max.y) - origin.y; }
 };
 
-struct Surface {
+struct Covering {
   std::string material;
   Color tint{1};
 };
 
 struct Finish {
-  Surface floor;
-  Surface wall;
-  Surface ceiling;
-  Surface trim{"wall-gloss", {0.36F, 0.37F, 0.33F, 1}};
-  std::optional<Surface> dado;
+  Covering floor;
+  Covering wall;
+  Covering ceiling;
+  Covering trim{"wall-gloss", {0.36F, 0.37F, 0.33F, 1}};
+  std::optional<Covering> dado;
   float dadoHeight = 1.2F;
   float beamSpacing = 0;
   float grime = 1;

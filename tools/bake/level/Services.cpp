@@ -6,7 +6,7 @@
 namespace Quorvale::Bake {
 namespace {
 
-const Surface kGalvanised{"ironwork", {0.66F, 0.68F, 0.68F, 1}};
+const Covering kGalvanised{"ironwork", {0.66F, 0.68F, 0.68F, 1}};
 
 // Evenly spaced places along a wall, about `spacing` apart.
 std::vector<float> Stations(const Wall& wall, float spacing) {

@@ -10,9 +10,9 @@ constexpr float kSlab = 0.3F;
 constexpr float kRailHeight = 0.95F;
 constexpr float kDadoHeight = 1.2F;
 
-const Surface kHandrail{"wall-panelling", {0.8F, 0.8F, 0.8F, 1}};
-const Surface kDado{"wall-gloss", {0.36F, 0.5F, 0.44F, 1}};
-const Surface kNosing{"ironwork", {0.75F, 0.66F, 0.36F, 1}};
+const Covering kHandrail{"wall-panelling", {0.8F, 0.8F, 0.8F, 1}};
+const Covering kDado{"wall-gloss", {0.36F, 0.5F, 0.44F, 1}};
+const Covering kNosing{"ironwork", {0.75F, 0.66F, 0.36F, 1}};
 
 // A straight flight, in the coordinates of the wall that the stairs are entered through.
 struct Flight {

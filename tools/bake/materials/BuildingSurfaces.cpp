@@ -49,7 +49,7 @@ float RunMarks(Vec2 uv, int seed) {
 // Paint that cracks into flakes, curls and drops off the plaster wherever `decay` is high enough.
 Texel Flaking(Vec2 uv, float flakes, float sound, float roughness, int seed) {
   const NoiseCell flake = Cells(Warped(uv, flakes, 1.1F / flakes, seed), Vec2(flakes), seed);
-  const float decay = Fbm(uv, {5, 4}, 6, seed + 2) + (flake.id - 0.5F) * 0.06F - sound;
+  const float decay = Fbm(uv, {9, 7}, 5, seed + 2) + (flake.id - 0.5F) * 0.06F - sound;
   const float bare = Above(0, 0.004F, decay);
   const float lifting = Above(-0.09F, 0.09F, decay);
   const float crack = (1 - Above(0, 0.09F, flake.toBorder)) * lifting;
@@ -65,8 +65,8 @@ Texel Flaking(Vec2 uv, float flakes, float sound, float roughness, int seed) {
           Lerp(roughness + 0.3F * dirt, 1.0F, bare)};
 }
 
-Texel WallPaint(Vec2 uv) { return Flaking(uv, 64, 0.62F, 0.8F, 1); }
-Texel WallGloss(Vec2 uv) { return Flaking(uv, 44, 0.67F, 0.42F, 11); }
+Texel WallPaint(Vec2 uv) { return Flaking(uv, 64, 0.66F, 0.8F, 1); }
+Texel WallGloss(Vec2 uv) { return Flaking(uv, 44, 0.7F, 0.42F, 11); }
 
 Texel Tiles(Vec2 uv, float count, float grout, float fallen, int seed) {
   const Piece tile = Lay(uv, Vec2(count));
@@ -188,7 +188,7 @@ Texel Padding(Vec2 uv) {
 
 Texel Ironwork(Vec2 uv) {
   const float grain = Fbm(uv, Vec2(50), 3, 121);
-  const float rust = Above(0.53F, 0.12F, Fbm(uv, Vec2(5), 6, 122));
+  const float rust = Above(0.52F, 0.25F, Fbm(uv, Vec2(9), 5, 122));
   return {Lerp(Vec3(0.8F + 0.15F * grain), Vec3(0.6F, 0.38F, 0.24F) * (0.5F + grain), rust),
           rust * grain, Lerp(0.5F, 1.0F, rust)};
 }

@@ -28,7 +28,7 @@ class ChartCutter {
     }
   }
 
-  void CutInto(std::vector<Chart>& charts, const Piece& piece) {
+  void CutInto(std::vector<AtlasChart>& charts, const Piece& piece) {
     std::vector<size_t> seeds(taken_.size());
     std::iota(seeds.begin(), seeds.end(), 0);
     std::ranges::stable_sort(seeds, std::greater{},
@@ -36,7 +36,7 @@ class ChartCutter {
     for (const size_t seed : seeds) {
       if (taken_[seed] || glm::length(areas_[seed]) < 1e-7F) continue;
       const Vec3 axis = glm::normalize(areas_[seed]);
-      Chart& chart = charts.emplace_back();
+      AtlasChart& chart = charts.emplace_back();
       chart.piece = &piece;
       chart.surface = Extract(Grow(seed, axis));
       chart.texels = Flatten(chart.surface.points, axis);
@@ -121,17 +121,17 @@ class ChartCutter {
   std::map<std::pair<uint32_t, uint32_t>, size_t> owners_;
 };
 
-Vec2 Extent(const Chart& chart) {
+Vec2 Extent(const AtlasChart& chart) {
   Vec2 extent{0};
   for (const Vec2& point : chart.texels) extent = glm::max(extent, point);
   return extent * chart.piece->detail;
 }
 
 // Lays the charts, tallest first, on shelves. False if they overflow the texture.
-bool Shelve(std::vector<Chart>& charts, float density, int textureSize) {
+bool Shelve(std::vector<AtlasChart>& charts, float density, int textureSize) {
   IVec2 cursor{0};
   int shelfTop = 0;
-  for (Chart& chart : charts) {
+  for (AtlasChart& chart : charts) {
     chart.size = IVec2(glm::ceil(Extent(chart) * density)) + 2 * kMargin;
     if (cursor.x + chart.size.x > textureSize) cursor = {0, shelfTop};
     chart.corner = cursor;
@@ -144,18 +144,18 @@ bool Shelve(std::vector<Chart>& charts, float density, int textureSize) {
 
 }  // namespace
 
-std::vector<Chart> Unwrap(const Figure& figure) {
-  std::vector<Chart> charts;
+std::vector<AtlasChart> Unwrap(const Figure& figure) {
+  std::vector<AtlasChart> charts;
   for (const Piece& piece : figure.pieces) ChartCutter(MeshPiece(piece)).CutInto(charts, piece);
   std::ranges::stable_sort(charts, std::greater{},
-                           [](const Chart& chart) { return Extent(chart).y; });
+                           [](const AtlasChart& chart) { return Extent(chart).y; });
 
   float density = 64;
   while (!Shelve(charts, density, figure.textureSize)) {
     density *= 0.98F;
     if (density < 0.1F) throw std::runtime_error("the figure has too many charts for its texture");
   }
-  for (Chart& chart : charts) {
+  for (AtlasChart& chart : charts) {
     chart.texelsPerCentimeter = density * chart.piece->detail;
     for (Vec2& texel : chart.texels)
       texel = texel * chart.texelsPerCentimeter + Vec2(chart.corner + kMargin);

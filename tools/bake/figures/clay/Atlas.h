@@ -5,7 +5,7 @@
 namespace Quorvale::Bake {
 
 // A patch of a piece's surface that is flat enough to be projected onto the texture.
-struct Chart {
+struct AtlasChart {
   const Piece* piece = nullptr;
   Surface surface;
   std::vector<Vec2> texels;  // For each point of the surface.
@@ -16,6 +16,6 @@ struct Chart {
 
 // Meshes every piece, cuts the meshes into charts and packs those into the figure's texture as
 // large as they fit.
-std::vector<Chart> Unwrap(const Figure& figure);
+std::vector<AtlasChart> Unwrap(const Figure& figure);
 
 }  // namespace Quorvale::Bake

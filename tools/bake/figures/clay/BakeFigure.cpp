@@ -29,7 +29,7 @@ SkinWeights StrongestFour(const Weights& weights) {
   return skin;
 }
 
-void Append(MeshData& mesh, const Chart& chart, const Figure& figure) {
+void Append(MeshData& mesh, const AtlasChart& chart, const Figure& figure) {
   const auto first = static_cast<uint32_t>(mesh.vertices.size());
   for (const uint32_t index : chart.surface.indices) mesh.indices.push_back(first + index);
   const Binding& binding = chart.piece->binding;
@@ -48,13 +48,14 @@ void Append(MeshData& mesh, const Chart& chart, const Figure& figure) {
 }  // namespace
 
 void BakeFigure(const Figure& figure, const std::string& name, const Output& output) {
-  const std::vector<Chart> charts = Unwrap(figure);
+  const std::vector<AtlasChart> charts = Unwrap(figure);
 
   ModelData model;
   model.meshes.resize(2);
   model.meshes[0].material = name;
   model.meshes[1].material = name + "-glow";
-  for (const Chart& chart : charts) Append(model.meshes[chart.piece->glows ? 1 : 0], chart, figure);
+  for (const AtlasChart& chart : charts)
+    Append(model.meshes[chart.piece->glows ? 1 : 0], chart, figure);
   std::erase_if(model.meshes, [](const MeshData& mesh) { return mesh.indices.empty(); });
   const std::vector<Skeleton::Bone>& bones = figure.skeleton.Bones();
   for (const Skeleton::Bone& bone : bones) {

@@ -15,7 +15,7 @@ float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 class ChartPainter {
  public:
-  explicit ChartPainter(const Chart& chart)
+  explicit ChartPainter(const AtlasChart& chart)
       : chart_(chart), texels_(static_cast<size_t>(chart.size.x) * chart.size.y) {
     for (size_t first = 0; first < chart.surface.indices.size(); first += 3)
       Cover(&chart.surface.indices[first]);
@@ -119,13 +119,13 @@ class ChartPainter {
     return (after.coat.height - before.coat.height) * chart_.texelsPerCentimeter / 2;
   }
 
-  const Chart& chart_;
+  const AtlasChart& chart_;
   std::vector<Texel> texels_;
 };
 
 }  // namespace
 
-FigureTextures PaintCharts(const Figure& figure, const std::vector<Chart>& charts) {
+FigureTextures PaintCharts(const Figure& figure, const std::vector<AtlasChart>& charts) {
   const int size = figure.textureSize;
   FigureTextures textures{Bitmap(size, size, {58, 52, 48, 255}),
                           Bitmap(size, size, {128, 128, 255, 200})};

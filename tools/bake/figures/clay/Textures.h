@@ -12,6 +12,6 @@ struct FigureTextures {
   Bitmap normal;  // Its alpha is roughness.
 };
 
-FigureTextures PaintCharts(const Figure& figure, const std::vector<Chart>& charts);
+FigureTextures PaintCharts(const Figure& figure, const std::vector<AtlasChart>& charts);
 
 }  // namespace Quorvale::Bake

@@ -1,0 +1,112 @@
+#include <deque>
+#include <set>
+#include <tuple>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "bake/level/Furnisher.h"
+#include "engine/base/Files.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneObject.h"
+#include "support/Harness.h"
+
+namespace Quorvale::Bake {
+namespace {
+
+std::string Text(const Vec3& v) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", v.x, v.y, v.z); }
+
+// Every place on a grid that a body as wide as the player's can walk to from the given ones.
+std::vector<Vec3> WalkEverywhere(std::deque<Vec3> open) {
+  constexpr float kStride = 0.4F;
+  constexpr float kRadius = 0.3F;
+  constexpr Vec3 kKnees{0, 0.65F, 0};
+  Physics& physics = Service<Physics>();
+  std::set<std::tuple<long, long, long>> seen;
+  std::vector<Vec3> reached;
+  for (; !open.empty(); open.pop_front()) {
+    const Vec3 here = reached.emplace_back(open.front());
+    if (!physics.Raycast(here + kKnees, kUp, 7)) {
+      ADD_FAILURE() << "out of doors at " << Text(here);
+      break;
+    }
+    for (const Side side : kSides) {
+      const Vec3 next = here + Heading(side) * kStride;
+      const std::tuple key{std::lround(next.x / kStride), std::lround(next.y),
+                           std::lround(next.z / kStride)};
+      if (seen.contains(key) || physics.CheckSphere(next + kKnees, kRadius)) continue;
+      seen.insert(key);
+      const auto floor = physics.Raycast(next + kKnees, -kUp, 1.5F);
+      EXPECT_TRUE(floor) << "a fall at " << Text(next);
+      if (floor) open.push_back(floor->point);
+    }
+  }
+  return reached;
+}
+
+TEST(Hospital, EveryMarkCanBeWalkedUpToAndNobodyCanFallOut) {
+  Harness harness;
+  harness.LoadYaml(R"(
+- include: levels/hospital-marks
+- {name: Hospital, MeshCollider: {model: levels/hospital-collision}}
+)");
+  const std::vector<Vec3> reached = WalkEverywhere(
+      {harness.Find("Wake-up spot").Position(), harness.Find("Lift landing -1 spot").Position()});
+
+  const Plan plan = Plan::Load("hospital");
+  ASSERT_GT(harness.Find("Marks").Children().size(), plan.rooms.size());
+  for (const auto& mark : harness.Find("Marks").Children()) {
+    const Vec3 target = mark->Position() + kUp * 0.02F;
+    const auto sharesRoom = [&](const Vec3& place) {
+      return std::ranges::any_of(plan.rooms, [&](const Room& room) {
+        return room.extent.Contains(place + kUp) && room.extent.Contains(target - kUp * 0.02F);
+      });
+    };
+    const auto isBeside = [&](const Vec3& place) {
+      return glm::length(Flattened(place - target)) < 1.2F && sharesRoom(place);
+    };
+    EXPECT_TRUE(std::ranges::any_of(reached, isBeside)) << mark->name << " at " << Text(target);
+  }
+}
+
+TEST(Level, SaysWhereAPlanOrAFurnishingIsWrong) {
+  struct Case {
+    std::string room;
+    std::string opening;
+    std::string furnishing;
+    std::string complaint;
+  };
+  const std::string nextDoor = "x: [4, 8], z: [0, 4]";
+  const std::vector<Case> cases{
+      {"x: [3, 8], z: [0, 4]", "", "", "plan:5: this room overlaps A"},
+      {nextDoor, "{kind: door, at: [8, 2]}", "", "plan:6: this opening is not in a wall"},
+      {nextDoor, "{kind: door, at: [4, 2], into: C}", "", "plan:6: this opening is not in a wall"},
+      {nextDoor, "", "{mark: M, at: [5, 2]}", "room:1: this lies outside A"},
+      {nextDoor, "", "{model: unicorn, at: [2, 2]}", "room:1: there is no model 'unicorn'"},
+      {nextDoor, "", "{model: table, at: [2, 2], carries: [{mark: M, at: [1, 1]}]}",
+       "room:1: there is nothing under this"},
+  };
+  const Data style = Data::Load(ContentPath("levels/style.yaml"));
+  for (const Case& each : cases) {
+    std::string complaint;
+    try {
+      const std::string text = fmt::format(R"(
+floors:
+  - rooms:
+      - {{name: A, finish: hall, x: [0, 4], z: [0, 4]}}
+      - {{name: B, finish: hall, {}}}
+    openings: [{}]
+    height: 0)",
+                                           each.room, each.opening);
+      const Plan plan = Plan::Read("test", Data::Parse(text, "plan"), style);
+      Cell cell;
+      Furnisher(plan, plan.rooms[0], cell).Add(Data::Parse(each.furnishing, "room"));
+    } catch (const ContentError& error) {
+      complaint = error.what();
+    }
+    EXPECT_TRUE(complaint.starts_with(each.complaint)) << each.complaint << " / " << complaint;
+  }
+}
+
+}  // namespace
+}  // namespace Quorvale::Bake
