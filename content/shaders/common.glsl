@@ -52,14 +52,14 @@ float FogAmount(float away) {
 // `at` runs from -1 to 1 across the cone.
 float Beam(vec2 at) {
   float r2 = dot(at, at);
-  float hot = 1.0 / (1.0 + r2 * (9.0 + r2 * 130.0));
+  float hot = 1.0 / (1.0 + r2 * (5.0 + r2 * 90.0));
   float ring = Saturate(1.0 - abs(r2 + at.x * at.y * 0.04 - 0.3) * 9.0);
-  float spill = Saturate((1.0 - r2) * 1.5);
-  return (hot + ring * ring * 0.06 + 0.2) * spill * spill;
+  float spill = Saturate((1.0 - r2) * 1.9);
+  return (hot + ring * ring * 0.07 + 0.24) * spill * spill;
 }
 
 // Flatter than the inverse square, so that a wall at arm's length does not burn out.
 float TorchFalloff(float distance2) {
   float window = Saturate(1.0 - distance2 * uTorchPosition.w);
-  return window / (2.4 + 0.13 * distance2);
+  return window / (1.35 + 0.042 * distance2);
 }

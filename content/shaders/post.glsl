@@ -5,12 +5,13 @@ uniform sampler2D uAlbedo;
 uniform sampler2D uBlurred;
 uniform sampler2D uBloom;
 uniform sampler2D uDepth;
-uniform vec4 uGrade[6];
+uniform vec4 uGrade[5];
 #define FILTER uGrade[0].rgb
 #define SATURATION uGrade[0].w
 #define SHADOWS uGrade[1].rgb
 #define CONTRAST uGrade[1].w
 #define HIGHLIGHTS uGrade[2].rgb
+#define GLOW uGrade[2].w
 #define VIGNETTE uGrade[3].x
 #define GRAIN uGrade[3].y
 #define FRINGE uGrade[3].z
@@ -18,29 +19,13 @@ uniform vec4 uGrade[6];
 #define FOCUS uGrade[4].x
 #define NEAR_CLIP uGrade[4].y
 #define SEED uGrade[4].zw
-#define TEXEL uGrade[5].xy
-#define GLOW uGrade[5].z
 
 vec3 Scene(vec2 uv) { return textureLod(uAlbedo, uv, 0.0).rgb; }
-
-#if QUALITY == 1
-// Blends along whatever edge runs through the pixel.
-vec3 Antialiased(vec2 uv) {
-  vec2 d = TEXEL * 0.5;
-  float rising = Luma(Scene(uv + d) - Scene(uv - d));
-  float falling = Luma(Scene(uv + vec2(d.x, -d.y)) - Scene(uv - vec2(d.x, -d.y)));
-  vec2 along = vec2(falling - rising, rising + falling);
-  along *= TEXEL * 0.6 / (length(along) + 0.04);
-  return 0.5 * (Scene(uv + along) + Scene(uv - along));
-}
-#else
-#define Antialiased Scene
-#endif
 
 void main() {
   vec2 centred = vUv - 0.5;
   float edge = dot(centred, centred);
-  vec3 color = Antialiased(vUv);
+  vec3 color = Scene(vUv);
 #ifdef ABERRATION
   vec2 shift = centred * edge * FRINGE * 0.07;
   color.rb = vec2(Scene(vUv - shift).r, Scene(vUv + shift).b);

@@ -49,6 +49,8 @@ uniform vec4 uEmission;
 uniform vec4 uLamps[4];    // two baked lamps: position, colour
 uniform vec4 uLights[9];   // three moving lights: position and 1 / range², colour, cone
 
+const float kSharpen = -0.6; // mipmap bias: floors are mostly seen at a slant
+
 struct Surface {
   vec3 normal;
   vec3 toEye;
@@ -61,7 +63,7 @@ float Glint(Surface surface, vec3 toLight) {
   float length2 = dot(halfway, halfway) + 1e-4;
   float facing = dot(surface.normal, halfway);
   float d = facing * facing / length2 * (surface.alpha2 - 1.0) + 1.0001;
-  return surface.alpha2 / (d * d * max(length2, 0.3));
+  return 1.6 * surface.alpha2 / (d * d * max(length2, 0.2));
 }
 
 #ifdef NORMAL_MAP
@@ -117,7 +119,7 @@ float Shadow(vec3 at) {
 void main() {
   vec4 base = vColor;
 #ifdef ALBEDO_MAP
-  vec4 texel = texture(uAlbedo, vUv);
+  vec4 texel = texture(uAlbedo, vUv, kSharpen);
   base *= vec4(texel.rgb * texel.rgb, texel.a);
 #endif
 #ifdef CUTOUT
@@ -146,7 +148,7 @@ void main() {
   float roughness = uParams.x;
   vec3 normal = smoothNormal;
 #ifdef NORMAL_MAP
-  vec4 detail = texture(uNormalMap, vUv);
+  vec4 detail = texture(uNormalMap, vUv, kSharpen);
   normal = Perturb(normal, detail.xy * 2.0 - 1.0);
   roughness *= detail.a;
 #endif
@@ -154,9 +156,11 @@ void main() {
 #ifdef LIGHTMAP
   vec4 baked = textureLod(uLightmap, vLightUv, 0.0);
   vec3 diffuse = baked.rgb * baked.rgb * LIGHT_RANGE;
-  // Grime is brown where it is thin, black where it is thick, and dull.
+  // Grime is brown where it is thin and black where it is thick. It dulls a wall, but on the floor
+  // it is where the water stands.
   base.rgb *= baked.a * mix(vec3(1.0, 0.74, 0.42), vec3(1.0), baked.a);
-  roughness = mix(0.8, roughness, baked.a);
+  float wet = Saturate(smoothNormal.y * (0.68 - baked.a) * 9.0);
+  roughness = mix(mix(0.7, roughness, Saturate(baked.a * 1.4)), 0.2, wet * 0.85);
 #else
   vec3 diffuse = vLight;
 #endif
@@ -173,7 +177,7 @@ void main() {
   diffuse *= max(1.0 + relief.x / relief.y + bump.y * 0.5, 0.2);
   float grazing = 1.0 - Saturate(dot(normal, toEye));
   grazing *= grazing;
-  shine += diffuse * (0.6 + grazing * grazing * 3.0 * (1.0 - roughness));
+  shine += diffuse * (0.3 + grazing * grazing * 3.0 * (1.0 - roughness));
 
 #ifdef MOVING_LIGHTS
   AddLight(surface, uLights[0], uLights[1], uLights[2], diffuse, shine);
@@ -192,7 +196,7 @@ void main() {
   float facing = Saturate(dot(normal, toTorch) * 0.85 + 0.15);
   vec3 arriving = uTorchColor.rgb * (TorchFalloff(distance2) * facing);
   float direct = beam * Shadow(at);
-  diffuse += arriving * (direct + 0.022); // the rest has bounced off whatever the beam hit
+  diffuse += arriving * (direct + 0.012); // the rest has bounced off whatever the beam hit
   shine += arriving * (direct * Glint(surface, toTorch));
   haze = uTorchColor.rgb * (uTorchColor.w * beam * away / (away + 4.0));
 #endif

@@ -13,6 +13,7 @@ constexpr float kTorchNearClip = 0.15F;
 constexpr float kHaze = 0.006F;
 constexpr float kSpillOnHands = 0.05F;
 constexpr float kLampFade = 2;  // Over this many metres a lamp hands its reflection to the next.
+constexpr float kLampLead = 6;  // The lamps that a floor mirrors on screen are well ahead.
 constexpr float kSunDistance = 1000;
 
 Vec3 Radiance(const Light& light) { return ToLinear(light.color) * light.intensity; }
@@ -58,7 +59,7 @@ void Lighting::Describe(ViewUniforms& view) const {
 
 Illumination Lighting::ForCell(int cell) const {
   Illumination illumination;
-  ChooseLamps(cell, camera_->Object().Position() + camera_->Object().Forward() * 3.0F,
+  ChooseLamps(cell, camera_->Object().Position() + camera_->Object().Forward() * kLampLead,
               illumination);
   ChooseLights(level_->Geometry().cells[cell].bounds, illumination);
   return illumination;

@@ -67,10 +67,7 @@ void MeshPass::Collect(const Subjects& subjects, const CellVisibility& visibilit
                        const Lighting& lighting, const Vec3& eye) {
   models_.Sweep();
   levels_.Sweep();
-  listed_.clear();
-  instances_.clear();
-  opaque_.clear();
-  transparent_.clear();
+  Clear();
   for (const auto& [renderer, bounds] : subjects.models) {
     if (!visibility.Sees(bounds)) continue;
     CollectModel(*renderer, lighting.ForModel(bounds, renderer->onTop),
@@ -82,6 +79,43 @@ void MeshPass::Collect(const Subjects& subjects, const CellVisibility& visibilit
   std::ranges::sort(opaque_, {}, [](const Draw& d) { return std::pair(d.order, d.firstIndex); });
   std::ranges::sort(transparent_, {},
                     [](const Draw& d) { return std::pair(-d.order, d.firstIndex); });
+}
+
+void MeshPass::Rehearse(LevelRenderer& level, int cell, const Lighting& lighting) {
+  Clear();
+  CollectCell(level, {.cell = cell}, lighting);
+  UploadListed();
+  DrawScraps();
+}
+
+void MeshPass::Rehearse(ModelRenderer& renderer) {
+  Clear();
+  CollectModel(renderer, {}, 0);
+  DrawScraps();
+}
+
+void MeshPass::Clear() {
+  listed_.clear();
+  instances_.clear();
+  opaque_.clear();
+  transparent_.clear();
+}
+
+void MeshPass::DrawScraps() {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 0, 0);
+  for (std::vector<Draw>* draws : {&opaque_, &transparent_}) {
+    glDepthMask(draws == &opaque_);
+    for (Draw& draw : *draws) {
+      draw.indexCount = 3;
+      Submit(draw);
+      draw.features ^= kTorch;
+      Submit(draw);
+    }
+  }
+  glDepthMask(GL_FALSE);
+  glDepthRangef(0, 1);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void MeshPass::CollectCell(LevelRenderer& level, const CellVisibility::Seen& seen,
@@ -223,7 +257,7 @@ void MeshPass::Submit(const Draw& draw) {
 }
 
 const Program& MeshPass::UsePlaced(Shader shader, unsigned features, ModelRenderer* renderer) {
-  const bool skinned = renderer != nullptr && renderer->IsSkinned();
+  const bool skinned = renderer != nullptr && !renderer->model->data.joints.empty();
   const Program& program = device_.Use(shader, features | (skinned ? kSkinned : 0U));
   if (skinned) {
     program.Set(Uniform::Joints, renderer->SkinMatrices());

@@ -30,6 +30,11 @@ class MeshPass {
   void DrawTransparent();
   void DrawOutlines();
 
+  // Draws a scrap of each mesh, lit and unlit, so that its shaders and textures are ready when it
+  // first comes into view. Forgets what was collected.
+  void Rehearse(LevelRenderer& level, int cell, const Lighting& lighting);
+  void Rehearse(ModelRenderer& renderer);
+
  private:
   // A cell or a model, with what all its meshes share.
   struct Instance {
@@ -52,6 +57,8 @@ class MeshPass {
   void CollectCell(LevelRenderer& level, const CellVisibility::Seen& seen,
                    const Lighting& lighting);
   void CollectModel(ModelRenderer& renderer, const Illumination& illumination, float distance);
+  void Clear();
+  void DrawScraps();
   void Add(const Draw& draw);
   void ListClusters(const LevelCell& cell, const LevelMesh& mesh, const Frustum& frustum);
   int ListedCount() const { return static_cast<int>(listed_.size()); }

@@ -4,7 +4,8 @@ namespace Quorvale::Gpu {
 namespace {
 
 // The most pixels that the view has at each quality level.
-constexpr std::array kPixelBudgets{960.0F * 540, 1600.0F * 900, 3840.0F * 2160};
+constexpr std::array kPixelBudgets{1024.0F * 576, 1600.0F * 900, 2560.0F * 1440};
+constexpr std::array kLargestScales{1.0F, 1.0F, 1.5F};  // Of the view, against the screen.
 constexpr int kSamples = 4;
 constexpr std::array kBlurDivisors{4, 8, 16, 16};
 constexpr Vec3 kSickShadows{1.35F, 0.72F, 0.78F};
@@ -29,29 +30,30 @@ Destination PostPass::Begin(IVec2 screen) {
     quality_ = device_.Quality();
     const float scale =
         std::sqrt(kPixelBudgets[quality_] / static_cast<float>(screen.x * screen.y));
-    const IVec2 size = glm::round(Vec2(screen) * std::min(scale, 1.0F));
-    view_.emplace(size, Target::kColor | Target::kDepth);
+    const IVec2 size = glm::round(Vec2(screen) * std::min(scale, kLargestScales[quality_]));
+    view_.emplace(size, Target::kColor | (quality_ > 0 ? Target::kDepth : 0));
     multisampled_.reset();
-    if (quality_ == 2) multisampled_.emplace(size);
+    aliased_.reset();
+    if (quality_ > 0) {
+      multisampled_.emplace(size);
+    } else {
+      aliased_.emplace(size, Target::kColor | Target::kDepth);
+    }
     blurs_.clear();
-    for (const int divisor : kBlurDivisors)
+    for (const int divisor : kBlurDivisors) {
       blurs_.emplace_back(glm::max(size / divisor, 1), Target::kColor);
+    }
   }
-  return {multisampled_ ? multisampled_->framebuffer : view_->framebuffer, view_->size};
+  return {aliased_ ? aliased_->framebuffer : multisampled_->framebuffer, view_->size};
 }
 
 void PostPass::Finish(GLuint framebuffer, const PostProfile& profile, const PostEffects& effects,
                       float nearClip, float time) {
   const bool defocused = effects.depthOfField.active;
-  const IVec2 size = view_->size;
-  if (multisampled_) {
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, view_->framebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y,
-                      GL_COLOR_BUFFER_BIT | (defocused ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
-  }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   Device::SetBlending(Blending::None);
+  Antialias(defocused);
   if (quality_ > 0 || defocused) Blur();
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -59,7 +61,7 @@ void PostPass::Finish(GLuint framebuffer, const PostProfile& profile, const Post
   device_.Bind(Unit::Albedo, view_->color, Sampling::Clamped);
   device_.Bind(Unit::Blurred, blurs_[1].color, Sampling::Clamped);
   device_.Bind(Unit::Bloom, blurs_.back().color, Sampling::Clamped);
-  device_.Bind(Unit::Depth, view_->depth, Sampling::Nearest);
+  device_.Bind(Unit::Depth, aliased_ ? aliased_->depth : view_->depth, Sampling::Nearest);
 
   const auto strength = [](const PostEffects::Effect& effect) {
     return effect.active ? effect.intensity : 0;
@@ -68,15 +70,28 @@ void PostPass::Finish(GLuint framebuffer, const PostProfile& profile, const Post
   const Vec2 grainSeed = glm::floor(glm::fract(Vec2(17.31F, 29.77F) * time) * 512.0F);
   const std::array grade{Vec4(profile.filter, profile.saturation),
                          Vec4(Lerp(profile.shadows, kSickShadows, toning), profile.contrast),
-                         Vec4(Lerp(profile.highlights, kSickHighlights, toning), 0),
+                         Vec4(Lerp(profile.highlights, kSickHighlights, toning), profile.bloom),
                          Vec4(profile.vignette, profile.grain + strength(effects.filmGrain),
                               strength(effects.chromaticAberration), profile.gamma),
-                         Vec4(effects.depthOfField.focusDistance, nearClip, grainSeed),
-                         Vec4(1.0F / Vec2(size), profile.bloom, 0)};
+                         Vec4(effects.depthOfField.focusDistance, nearClip, grainSeed)};
   const unsigned features =
       (effects.chromaticAberration.active ? kAberration : 0U) | (defocused ? kDepthOfField : 0U);
   device_.Use(Shader::Post, features).Set(Uniform::Grade, grade);
   device_.DrawWithoutVertices(GL_TRIANGLES, 3);
+}
+
+void PostPass::Antialias(bool keepDepth) {
+  const IVec2 size = view_->size;
+  view_->Bind();
+  if (aliased_) {
+    device_.Bind(Unit::Albedo, aliased_->color, Sampling::Clamped);
+    device_.Use(Shader::Antialias).Set(Uniform::Params, Vec4(1.0F / Vec2(size), 0, 0));
+    device_.DrawWithoutVertices(GL_TRIANGLES, 3);
+  } else {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_->framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y,
+                      GL_COLOR_BUFFER_BIT | (keepDepth ? GL_DEPTH_BUFFER_BIT : 0), GL_NEAREST);
+  }
 }
 
 void PostPass::Blur() {

@@ -26,13 +26,16 @@ class PostPass {
     explicit Multisampled(IVec2 size);
   };
 
+  void Antialias(bool keepDepth);
   void Blur();
 
   Device& device_;
   IVec2 screen_{0};
   int quality_ = 0;
-  std::optional<Target> view_;
+  // The view is drawn into one of the first two, and ends up smooth in the third.
+  std::optional<Target> aliased_;
   std::optional<Multisampled> multisampled_;
+  std::optional<Target> view_;
   std::vector<Target> blurs_;
 };
 

@@ -8,7 +8,7 @@
 
 namespace Quorvale::Gpu {
 
-enum class Shader { Surface, Night, Depth, Outline, Sprite, Dust, Blur, Post, Overlay };
+enum class Shader { Surface, Night, Depth, Outline, Sprite, Dust, Antialias, Blur, Post, Overlay };
 
 // Each is a preprocessor symbol in the shaders. A software rasteriser runs both sides of every
 // branch, so what a draw does not need is compiled out.

@@ -5,14 +5,16 @@
 #include "engine/render/Light.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/World.h"
 
 namespace Quorvale::Gpu {
 namespace {
 
 // By quality level.
-constexpr std::array kShadowMapSizes{384, 768, 1536};
+constexpr std::array kShadowMapSizes{512, 1024, 2048};
 constexpr std::array kDustMotes{900, 1800, 3000};
 
+constexpr int kModelsRehearsedInFrame = 8;
 constexpr float kHaloBrightness = 0.2F;
 
 }  // namespace
@@ -23,7 +25,13 @@ void ViewPass::Draw(const Camera& camera, const Destination& destination, float 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
+  const IVec2 shadowSize(kShadowMapSizes[device_.Quality()]);
+  if (!shadowMap_ || shadowMap_->size != shadowSize) {
+    shadowMap_.emplace(shadowSize, Target::kDepth);
+    rehearsed_ = nullptr;  // Each quality level has shaders of its own.
+  }
   if (lighting_.Torch() != nullptr) DrawShadowMap();
+  device_.Bind(Unit::ShadowMap, shadowMap_->depth, Sampling::Shadow);
 
   const Vec2 size = destination.size;
   const Vec3 eye = camera.Object().Position();
@@ -50,6 +58,7 @@ void ViewPass::Draw(const Camera& camera, const Destination& destination, float 
   meshes_.DrawTransparent();
   DrawSprites(camera);
   meshes_.DrawOutlines();
+  if (subjects_.level != nullptr) Rehearse();
 }
 
 void ViewPass::DrawExtras(const Overlay& worldOverlay,
@@ -73,8 +82,6 @@ void ViewPass::GatherSubjects(const Camera& camera) {
 }
 
 void ViewPass::DrawShadowMap() {
-  const IVec2 size(kShadowMapSizes[device_.Quality()]);
-  if (!shadowMap_ || shadowMap_->size != size) shadowMap_.emplace(size, Target::kDepth);
   const Mat4 viewProjection = lighting_.TorchViewProjection();
   visibility_.Find(Level(), lighting_.Torch()->Object().Position(), viewProjection);
   device_.SetView({.viewProjection = viewProjection});
@@ -85,7 +92,21 @@ void ViewPass::DrawShadowMap() {
   glPolygonOffset(1.5F, 16);
   meshes_.DrawShadows(subjects_, visibility_);
   glDisable(GL_POLYGON_OFFSET_FILL);
-  device_.Bind(Unit::ShadowMap, shadowMap_->depth, Sampling::Shadow);
+}
+
+// A little in each of a level's first frames, while the screen is still black.
+void ViewPass::Rehearse() {
+  if (rehearsed_ != subjects_.level) {
+    rehearsed_ = subjects_.level;
+    unrehearsedCells_ = static_cast<int>(Level()->cells.size());
+    unrehearsedModels_ = World::Current().Root().GetAllInChildren<ModelRenderer>();
+  }
+  if (unrehearsedCells_ > 0) meshes_.Rehearse(*rehearsed_, --unrehearsedCells_, lighting_);
+  for (int i = 0; i < kModelsRehearsedInFrame && !unrehearsedModels_.empty(); ++i) {
+    const Ref<ModelRenderer> renderer = unrehearsedModels_.back();
+    unrehearsedModels_.pop_back();
+    if (renderer && renderer->model) meshes_.Rehearse(*renderer);
+  }
 }
 
 void ViewPass::DrawSprites(const Camera& camera) {

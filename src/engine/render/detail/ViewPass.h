@@ -1,6 +1,7 @@
 // Draws what one camera sees, from the torch's shadow to the gizmos.
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/render/detail/FlatPass.h"
 #include "engine/render/detail/MeshPass.h"
 
@@ -18,6 +19,7 @@ class ViewPass {
  private:
   void GatherSubjects(const Camera& camera);
   void DrawShadowMap();
+  void Rehearse();
   void DrawSprites(const Camera& camera);
   void AddSprite(const Vec3& center, const Vec3& across, const Vec3& along, const Color& color);
   const LevelData* Level() const;
@@ -29,6 +31,9 @@ class ViewPass {
   Lighting lighting_;
   CellVisibility visibility_;
   std::optional<Target> shadowMap_;
+  Ref<LevelRenderer> rehearsed_;
+  int unrehearsedCells_ = 0;
+  std::vector<Ref<ModelRenderer>> unrehearsedModels_;
   std::vector<Bounds> doors_;
   std::vector<Overlay::PlacedVertex> sprites_;
 };
