@@ -88,7 +88,7 @@ void AddLamp(Surface surface, vec3 bump, vec3 position, vec3 color, inout vec3 s
   float distance2 = dot(toLamp, toLamp);
   toLamp *= inversesqrt(distance2);
   vec3 arriving = color * (Saturate(dot(surface.normal, toLamp)) / (1.0 + distance2));
-  shine += arriving * Glint(surface, toLamp);
+  shine += arriving * (Glint(surface, toLamp) * Saturate(toLamp.y * 3.0 + 0.6)); // lamps shine down
   relief += vec2(dot(bump, toLamp), 1.0) * Luma(arriving);
 }
 

@@ -49,6 +49,7 @@ Bounds ModelRenderer::WorldBounds() const {
 }
 
 std::span<const glm::mat4x3> ModelRenderer::SkinMatrices() {
+  if (joints_.size() != model->data.joints.size()) Awake();  // The model came later.
   skinMatrices_.resize(joints_.size());
   for (std::size_t i = 0; i < joints_.size(); ++i) {
     skinMatrices_[i] = joints_[i]->WorldMatrix() * model->inverseBindPose[i];

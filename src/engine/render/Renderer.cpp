@@ -8,6 +8,11 @@
 #include "engine/scene/World.h"
 
 namespace Quorvale {
+namespace {
+
+constexpr unsigned kWindow = 0;  // Its framebuffer.
+
+}  // namespace
 
 struct Renderer::Passes {
   Gpu::Device device;
@@ -21,7 +26,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(int width, int height) {
   Begin();
-  DrawView(Camera::Active(), 0, {width, height});
+  DrawView(Camera::Active(), kWindow, {width, height});
   DrawOverlay({width, height});
 }
 
@@ -61,6 +66,7 @@ void Renderer::DrawView(const Camera* camera, unsigned framebuffer, IVec2 size) 
     return;
   }
   passes_->view.Draw(*camera, passes_->post.Begin(size), Time::Now());
+  if (framebuffer == kWindow) passes_->view.Rehearse();
 
   overlay_.Reset(size);
   OnWorldOverlay.Raise(overlay_);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vec3 kBulb{1, 0.8F, 0.56F};  // What a white torch really gives.
 constexpr float kTorchNearClip = 0.15F;
-constexpr float kHaze = 0.006F;
+constexpr float kHaze = 0.0035F;
 constexpr float kSpillOnHands = 0.05F;
 constexpr float kLampFade = 2;  // Over this many metres a lamp hands its reflection to the next.
 constexpr float kLampLead = 6;  // The lamps that a floor mirrors on screen are well ahead.

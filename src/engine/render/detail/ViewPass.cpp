@@ -15,7 +15,7 @@ constexpr std::array kShadowMapSizes{512, 1024, 2048};
 constexpr std::array kDustMotes{900, 1800, 3000};
 
 constexpr int kModelsRehearsedInFrame = 8;
-constexpr float kHaloBrightness = 0.2F;
+constexpr float kHaloBrightness = 0.27F;
 
 }  // namespace
 
@@ -58,7 +58,6 @@ void ViewPass::Draw(const Camera& camera, const Destination& destination, float 
   meshes_.DrawTransparent();
   DrawSprites(camera);
   meshes_.DrawOutlines();
-  if (subjects_.level != nullptr) Rehearse();
 }
 
 void ViewPass::DrawExtras(const Overlay& worldOverlay,
@@ -94,8 +93,8 @@ void ViewPass::DrawShadowMap() {
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-// A little in each of a level's first frames, while the screen is still black.
 void ViewPass::Rehearse() {
+  if (subjects_.level == nullptr) return;
   if (rehearsed_ != subjects_.level) {
     rehearsed_ = subjects_.level;
     unrehearsedCells_ = static_cast<int>(Level()->cells.size());

@@ -13,13 +13,16 @@ class ViewPass {
 
   void Draw(const Camera& camera, const Destination& destination, float time);
 
+  // After Draw: readies a few more of the level's shaders and textures. It is through in the
+  // level's first second, while the screen is still black.
+  void Rehearse();
+
   // Over the view last drawn.
   void DrawExtras(const Overlay& worldOverlay, std::span<const Overlay::PlacedVertex> lines);
 
  private:
   void GatherSubjects(const Camera& camera);
   void DrawShadowMap();
-  void Rehearse();
   void DrawSprites(const Camera& camera);
   void AddSprite(const Vec3& center, const Vec3& across, const Vec3& along, const Color& color);
   const LevelData* Level() const;
