@@ -7,13 +7,14 @@ namespace Quorvale::Bake {
 namespace {
 
 constexpr float kPanelSize = 0.6F;
+constexpr float kColumnWidth = 0.45F;
 constexpr float kCeilingVoid = 0.3F;
 constexpr Vec2 kBeamSize{0.3F, 0.24F};
 
 // A strip along a wall with a chamfered edge, which stops at openings.
 void AddMoulding(const Wall& wall, Vec2 height, float depth, std::span<const Bounds> holes,
                  const Covering& covering, Cell& cell) {
-  std::vector<Vec2> breaks{Vec2(wall.span[1])};
+  std::vector<Vec2> breaks{Vec2(wall.span[1] + depth)};
   for (const Bounds& hole : holes) {
     const Vec2 range = wall.HeightRange(hole);
     if (range[0] < height[1] && range[1] > height[0]) breaks.push_back(wall.AlongRange(hole));
@@ -22,7 +23,7 @@ void AddMoulding(const Wall& wall, Vec2 height, float depth, std::span<const Bou
 
   const bool onFloor = height[0] == 0;
   const Vec2 front{onFloor ? 0 : height[0] + depth / 2, height[1] - depth / 2};
-  float from = wall.span[0];
+  float from = wall.span[0] - depth;
   for (const Vec2& gap : breaks) {
     const auto slope = [&](float frontY, float wallY, float up) {
       return Quad({wall.Point(from, frontY, depth), wall.Point(gap[0], frontY, depth),
@@ -36,14 +37,41 @@ void AddMoulding(const Wall& wall, Vec2 height, float depth, std::span<const Bou
   }
 }
 
-void AddWall(const Room& room, Side side, std::span<const Bounds> holes, Cell& cell) {
-  const Wall wall = room.WallOn(side);
+// Flakes of paint and lumps of plaster, in drifts along the foot of a wall.
+void AddFallenPlaster(const Wall& wall, const Finish& finish, Cell& cell) {
+  constexpr float kFlakesPerMetre = 14;
+  Dice dice(static_cast<int>(glm::dot(wall.Point(wall.span[0], 0), Vec3(131, 57, 17))));
+  const int count =
+      static_cast<int>((wall.span[1] - wall.span[0]) * kFlakesPerMetre * finish.grime);
+  Shape flakes;
+  for (int i = 0; i < count; ++i) {
+    const float along = dice.Roll(wall.span[0], wall.span[1]);
+    const float drift = Noise(wall.Point(along, 0) * 0.8F);
+    if (dice.Roll(0.35F, 0.8F) > drift) continue;
+    const Vec3 center = wall.Point(along, 0.004F, 0.06F + dice.Roll() * dice.Roll() * drift);
+    const float size = 0.02F + 0.07F * dice.Roll() * dice.Roll();
+    const float turn = dice.Roll(0, 360);
+    const Color shade(Vec3(dice.Roll(0.6F, 1)), 1);
+    const auto first = static_cast<uint32_t>(flakes.vertices.size());
+    for (const float angle : {0.0F, 80.0F, 190.0F, 265.0F}) {
+      const Vec3 corner = center + Euler(0, turn + angle, 0) *
+                                       Vec3(0, dice.Roll(0, 0.3F), dice.Roll(0.6F, 1.3F)) * size;
+      flakes.AddVertex(corner, kUp, {corner.x, corner.z}, shade);
+    }
+    flakes.AddTriangle(first, first + 1, first + 2);
+    flakes.AddTriangle(first, first + 2, first + 3);
+  }
+  cell.props.Add(finish.wall, flakes);
+}
+
+void AddWall(const Room& room, const Wall& wall, std::span<const Bounds> holes, Cell& cell) {
   const Finish& finish = room.finish;
   const float top = room.Height();
   const auto band = [&](float low, float high) {
     return Face(wall.Block(wall.span, {low, high}), wall.inward, holes);
   };
   cell.collision.Add(band(0, top));
+  if (finish.pit == 0) AddFallenPlaster(wall, finish, cell);
   cell.shell.Add(finish.wall, band(finish.dado ? finish.dadoHeight : 0, top));
   AddMoulding(wall, {0, 0.14F}, 0.02F, holes, finish.trim, cell);
   AddMoulding(wall, {top - 0.07F, top + 0.01F}, 0.04F, {},
@@ -122,8 +150,22 @@ void BuildRoom(const Plan& plan, int roomIndex, std::span<const Vec2> gaps, Cell
       holes.push_back(opening.hole);
       BuildOpening(opening, room, side, cell);
     }
-    AddWall(room, side, holes, cell);
+    AddWall(room, room.WallOn(side), holes, cell);
   }
+}
+
+void BuildColumn(const Room& room, Vec2 at, Cell& cell) {
+  // A tiny room, turned inside out.
+  Room column = room;
+  const float width = kColumnWidth + 2 * kHalfWall;
+  column.extent =
+      Bounds::Around({at.x, room.extent.Center().y, at.y}, {width, room.Height(), width});
+  for (const Side side : kSides) {
+    Wall wall = column.WallOn(side);
+    wall.inward = -wall.inward;
+    AddWall(column, wall, {}, cell);
+  }
+  cell.obstacles.push_back(column.Inside());
 }
 
 }  // namespace Quorvale::Bake

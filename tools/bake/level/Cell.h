@@ -14,6 +14,7 @@ struct Lamp {
   Color color{1};
   float intensity = 1;
   float range = 5;
+  float size = 0.15F;  // The larger, the softer its shadows.
   float glow = 0;
   Vec3 direction;  // Zero for a lamp that shines all round.
   float angle = 0;

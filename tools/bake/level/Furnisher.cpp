@@ -1,6 +1,7 @@
 #include "bake/level/Furnisher.h"
 
 #include "bake/common/Shapes.h"
+#include "bake/level/Architecture.h"
 #include "bake/level/Decals.h"
 #include "bake/level/Services.h"
 #include "bake/level/Signs.h"
@@ -55,13 +56,16 @@ float RestingHeight(const Data& entry, const Bounds& extent) {
 }  // namespace
 
 void Furnisher::Add(const Data& entry, const Mat4& carrierPlacement, const ModelData* carrier) {
-  entry.AllowOnly(
-      {"model",   "mark", "lamp",    "decal", "sign",      "pipes", "tray",   "duct", "gap",  //
-       "at",      "wall", "along",   "out",   "y",         "yaw",   "pitch",  "roll",         //
-       "carries", "size", "towards", "color", "intensity", "range", "circuit"});
+  entry.AllowOnly({"model",   "mark",   "lamp",    "decal", "sign",      "pipes", "tray",
+                   "duct",    "column", "framed",  "gap",  //
+                   "at",      "wall",   "along",   "out",   "y",         "yaw",   "pitch",
+                   "roll",  //
+                   "carries", "size",   "towards", "color", "intensity", "range", "circuit"});
   if (entry.Has("gap")) return;  // The ceiling has been built around it.
   if (entry.Has("pipes")) return BuildPipes(room_.WallOn(entry["pipes"].As<Side>()), cell_);
   if (entry.Has("tray")) return BuildCableTray(room_.WallOn(entry["tray"].As<Side>()), cell_);
+
+  if (entry.Has("column")) return BuildColumn(room_, entry["column"].As<Vec2>(), cell_);
 
   const ModelData model = ModelOf(entry);
   const Bounds extent = model.meshes.empty() ? Bounds{{}, {}} : model.ComputeBounds();
@@ -105,6 +109,10 @@ void Furnisher::Place(const Data& entry, const ModelData& model, const Mat4& pla
   if (entry.Has("decal")) PlaceDecal(entry, placement);
   if (entry.Has("sign")) PlaceSign(entry, placement);
   if (entry.Has("duct")) BuildDuct(placement, entry["duct"].As<float>(), cell_);
+  if (entry.Get("framed", false)) {
+    const Wall wall = room_.WallOn(entry["wall"].As<Side>());
+    BuildBlindDoorway(room_, wall, glm::dot(Vec3(placement[3]), wall.direction), cell_);
+  }
   if (entry.Has("mark")) {
     const float yaw = glm::degrees(std::atan2(placement[2].x, placement[2].z));
     cell_.marks.push_back({entry["mark"].Text(), placement[3], yaw});

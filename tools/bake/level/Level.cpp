@@ -57,8 +57,9 @@ std::string DescribePortal(const Plan& plan, const Opening& opening) {
 
 std::string DescribeLamp(const Lamp& lamp, const Room& room) {
   std::string text = fmt::format(
-      "  - {{cell: {}, position: {}, color: {}, intensity: {}, range: {}, glow: {}", room.name,
-      Yaml(lamp.position), Yaml(lamp.color), lamp.intensity, lamp.range, lamp.glow);
+      "  - {{cell: {}, position: {}, color: {}, intensity: {}, range: {}, size: {}, glow: {}",
+      room.name, Yaml(lamp.position), Yaml(lamp.color), lamp.intensity, lamp.range, lamp.size,
+      lamp.glow);
   if (lamp.angle > 0)
     text += fmt::format(", direction: {}, angle: {}", Yaml(lamp.direction), lamp.angle);
   if (!lamp.circuit.empty()) text += ", circuit: " + lamp.circuit;

@@ -40,6 +40,28 @@ Shape Sash(const Wall& wall, Vec2 along, Vec2 height) {
   return sash;
 }
 
+// The soft light of the whole sky, and a beam that lays the window's shape on the floor.
+void AddNightLight(const Vec3& window, const Wall& wall, Cell& cell) {
+  constexpr Color kNight{0.56F, 0.7F, 1, 1};
+  constexpr float kBeamLength = 4;
+  const Vec3 slant = Normalized(wall.inward - kUp * 0.85F + wall.direction * 0.3F);
+  cell.lamps.push_back({.position = window + wall.inward * 0.15F + kUp * 0.2F,
+                        .color = kNight,
+                        .intensity = 1.2F,
+                        .range = 7,
+                        .direction = Normalized(wall.inward - kUp * 0.4F),
+                        .angle = 140,
+                        .circuit = "sky"});
+  cell.lamps.push_back({.position = window - slant * kBeamLength,
+                        .color = kNight,
+                        .intensity = 42,
+                        .range = 13,
+                        .size = 0.04F,
+                        .direction = slant,
+                        .angle = 40,
+                        .circuit = "sky"});
+}
+
 void AddWindow(const Wall& wall, Vec2 along, Vec2 height, const Finish& finish, Cell& cell) {
   const Shape glass = Face(wall.Block(along, height, Vec2(-kWindowDepth)), wall.inward);
   cell.shell.Add({"window-night"}, glass);
@@ -54,18 +76,14 @@ void AddWindow(const Wall& wall, Vec2 along, Vec2 height, const Finish& finish, 
     cell.props.Add(kDarkIron, Rod(wall.Point(bar, height[0], -0.06F),
                                   wall.Point(bar, height[1], -0.06F), 0.009F, 4));
   }
-
-  Lamp& moon = cell.lamps.emplace_back();
-  moon.position = wall.Point((along[0] + along[1]) / 2, Lerp(height[0], height[1], 0.65F), 0.15F);
-  moon.direction = Normalized(wall.inward - kUp * 0.55F);
-  moon.angle = 140;
-  moon.color = {0.5F, 0.66F, 1, 1};
-  moon.intensity = 1.8F;
-  moon.range = 7;
-  moon.circuit = "sky";
+  AddNightLight(wall.Point((along[0] + along[1]) / 2, (height[0] + height[1]) / 2), wall, cell);
 }
 
 }  // namespace
+
+void BuildBlindDoorway(const Room& room, const Wall& wall, float along, Cell& cell) {
+  cell.props.Add(room.finish.trim, Architrave(wall, along + Vec2(-0.55F, 0.55F), {0, 2.2F}));
+}
 
 void BuildOpening(const Opening& opening, const Room& room, Side side, Cell& cell) {
   const Wall wall = room.WallOn(side);

@@ -14,8 +14,8 @@ namespace {
 constexpr Vec2 kPlateSize{1.0F, 0.3F};
 constexpr int kPlateWidth = 320;
 constexpr int kPlateHeight = 96;
-constexpr Color kEnamel{0.09F, 0.24F, 0.3F, 1};
-constexpr Color kInk{0.93F, 0.92F, 0.84F, 1};
+constexpr Color kEnamel{0.9F, 0.88F, 0.78F, 1};
+constexpr Color kInk{0.04F, 0.1F, 0.16F, 1};
 
 // The texture is a column of plates: one for each of these rooms, and then the arrow.
 std::vector<const Room*> SignedRooms(const Plan& plan) {
@@ -40,7 +40,7 @@ void Weather(Picture& plate, int seed) {
   plate.Shade([seed](Vec2 uv, Color color) {
     const float edge = std::max(std::abs(uv.x - 0.5F), std::abs(uv.y - 0.5F));
     const float chipped = InverseLerp(0.82F, 0.85F, Fbm(uv, {16, 5}, 4, seed) + edge * edge * 0.8F);
-    const float dirt = Lerp(0.7F, 1.1F, Fbm(uv, {20, 1}, 3, seed));
+    const float dirt = Lerp(0.8F, 1.1F, Fbm(uv, {20, 1}, 3, seed));
     return Color(Lerp(Vec3(color) * dirt, Vec3(0.25F, 0.14F, 0.08F), chipped), 1);
   });
 }
@@ -75,7 +75,8 @@ void PaintSigns(const Plan& plan, const Output& output) {
   for (int row = 0; row <= count; ++row) {
     Picture plate = BlankPlate(row < count ? kPlateWidth : kPlateHeight);
     if (row < count) {
-      const Lettering lettering{.size = 34, .color = kInk, .maxWidth = kPlateWidth - 30};
+      const Lettering lettering{
+          .font = "sans-bold", .size = 34, .color = kInk, .maxWidth = kPlateWidth - 30};
       plate.Text(rooms[row]->hindi, {kPlateWidth / 2, 32}, lettering);
       plate.Text(rooms[row]->label, {kPlateWidth / 2, 68}, lettering);
     } else {

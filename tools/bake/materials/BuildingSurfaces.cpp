@@ -117,11 +117,11 @@ Texel Lino(Vec2 uv) {
   const bool turned = (tile.index.x + tile.index.y) % 2 == 0;
   const float marbling = Fbm(uv, turned ? Vec2(120, 20) : Vec2(20, 120), 3, 51);
   const float torn =
-      Above(0.68F, 0.006F, Fbm(uv, Vec2(7), 5, 52) + 0.06F * tile.Random(53) - 0.2F * tile.toEdge);
+      Above(0.765F, 0.006F, Fbm(uv, Vec2(7), 5, 52) + 0.06F * tile.Random(53) - 0.2F * tile.toEdge);
   const float seam = 1 - Above(0, 0.025F, tile.toEdge);
   const Vec3 lino((turned ? 0.66F : 0.58F) + 0.25F * marbling + 0.06F * tile.Random(54) -
                   0.35F * seam);
-  const Vec3 screed = Vec3(0.36F, 0.31F, 0.28F) * (0.7F + 0.6F * Fbm(uv, Vec2(90), 2, 55));
+  const Vec3 screed = Vec3(0.5F, 0.45F, 0.42F) * (0.7F + 0.6F * Fbm(uv, Vec2(90), 2, 55));
   return Trodden({Lerp(lino, screed, torn), 3 * Noise(uv, Vec2(14), 56) - torn - 0.5F * seam,
                   Lerp(0.36F, 1.0F, torn)},
                  uv, 57);
@@ -153,14 +153,14 @@ Texel Concrete(Vec2 uv) {
 }
 
 Texel PaintedBrick(Vec2 uv) {
-  const Piece brick = Lay(uv, {8, 24}, 0.5F);
+  const Piece brick = Lay(uv, {10, 30}, 0.5F);
   const float grain = Fbm(uv, Vec2(70), 3, 91);
   const float proud = Above(0.03F, 0.1F, brick.toEdge + (grain - 0.5F) * 0.14F);
   const float bare =
-      proud * Above(0.67F, 0.015F, Fbm(uv, Vec2(7), 6, 92) + 0.07F * brick.Random(93));
+      proud * Above(0.72F, 0.015F, Fbm(uv, Vec2(12), 6, 92) + 0.07F * brick.Random(93));
   const Vec3 paint = Soiled(Vec3(0.76F + 0.1F * brick.Random(94) + 0.08F * grain),
                             0.5F * (1 - proud) + 0.5F * RunMarks(uv, 95));
-  return {Lerp(paint, Vec3(0.56F, 0.36F, 0.28F) * (0.6F + 0.7F * grain), bare),
+  return {Lerp(paint, Vec3(0.6F, 0.48F, 0.42F) * (0.6F + 0.7F * grain), bare),
           proud * (1.6F + 0.8F * brick.Random(97)) + 1.3F * grain - 0.4F * bare,
           Lerp(0.65F, 1.0F, bare)};
 }
@@ -204,7 +204,7 @@ constexpr auto kMaterials = std::to_array<BuildingMaterial>({
     {"wall-paint", WallPaint, 1024, 3.6F},
     {"wall-gloss", WallGloss, 512, 2.3F},
     {"wall-tile", WallTile, 1024, 3.6F},
-    {"wall-brick", PaintedBrick, 512, 2.1F},
+    {"wall-brick", PaintedBrick, 512, 2.7F},
     {"wall-panelling", Panelling, 512, 1.8F},
     {"wall-padding", Padding, 512, 2.4F},
     {"floor-lino", Lino, 512, 3.2F},
