@@ -13,6 +13,7 @@ class D_OperationIdleState : public DoctorBaseState {
   D_OperationIdleState() : DoctorBaseState("D_OperationIdleState") {}
 
   void EnterState(DoctorStateManager& doctor) override;
+  void UpdateState(DoctorStateManager& doctor) override;
   void HalfSecUpdate(DoctorStateManager& doctor) override;
 
   float operationTime = 0;

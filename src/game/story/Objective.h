@@ -7,6 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/items/ItemType.h"
+#include "game/ui/MapLocatedPoint.h"
 
 namespace Quorvale {
 
@@ -33,7 +34,12 @@ class Objective : public Referent {
   static void SetGoal(const std::string& goal);
   static void ArmHint(const std::string& text, int seconds, std::function<void()> action = {});
   // Shows an object on the map until the hint is disarmed.
-  static void MarkOnMap(SceneObject& object);
+  void MarkOnMap(SceneObject& object);
+
+ private:
+  void RemoveMarker();
+
+  MapLocatedPoint marker_;
 };
 
 }  // namespace Quorvale

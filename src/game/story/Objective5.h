@@ -45,12 +45,11 @@ class Objective5 : public Objective {
 
  private:
   Routine KeepPlayerIn();
-  Routine UrgeToHide();
+  static Routine UrgeToHide();
   Routine DoctorVisit();
   static Routine Recover();
 
   RoutineHandle keepingIn_;
-  RoutineHandle urging_;
 };
 
 }  // namespace Quorvale
