@@ -12,7 +12,7 @@ void main() {
   vec3 offset = (fract(seed + (drift - uTorchPosition.xyz) / kBox) - 0.5) * kBox;
   vec4 position = vec4(uTorchPosition.xyz + offset, 1.0);
   vec4 projected = uTorchMatrix * position;
-  float beam = projected.w > 0.3 ? Beam(projected.xy / projected.w * 2.0 - 1.0) : 0.0;
+  float beam = projected.w > 0.9 ? Beam(projected.xy / projected.w * 2.0 - 1.0) : 0.0;
   float twinkle = 0.6 + 0.4 * sin(time * (1.0 + 3.0 * seed.x) + index);
   vColor = sqrt(uTorchColor.rgb * beam) * twinkle * 0.3 * Saturate(1.0 - dot(offset, offset) * 4.0 / (kBox * kBox));
   gl_Position = beam > 0.0 ? uViewProjection * position : vec4(2.0, 2.0, 2.0, 1.0);

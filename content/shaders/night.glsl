@@ -18,10 +18,15 @@ vec3 Sky(vec2 look) {
   float clouds = Noise(look * vec2(3.0, 7.0) + vec2(time * 0.04, 0.0));
   clouds = 0.65 * clouds + 0.35 * Noise(look * vec2(9.0, 19.0) + vec2(time * 0.09, 0.0));
   vec3 sky = vec3(0.035, 0.058, 0.095) * (0.35 + 1.5 * clouds * clouds + 0.5 * Saturate(0.8 - look.y * 1.5));
-  sky += vec3(1.1, 1.25, 1.6) * (uScreen.w * (0.25 + clouds));
-  float sway = sin(time * 1.3 + look.x * 5.0) * 0.02 * look.y;
-  float crown = 0.3 * Noise(vec2(look.x * 5.0, 3.0)) + 0.14 * Noise((look + sway) * 42.0) - 0.12;
-  return mix(vec3(0.007, 0.012, 0.018) * (1.0 + 4.0 * uScreen.w), sky, Saturate((look.y - crown) * 30.0));
+  sky += vec3(0.6, 0.8, 1.3) * (uScreen.w * (0.25 + clouds));
+  // Woods on the skyline, and nearer trees that thin out upward into bare, swaying twigs.
+  vec2 swayed = look + vec2(sin(time * 1.3 + look.x * 5.0) * 0.03 * look.y, 0.0);
+  float ragged = Noise(swayed * vec2(70.0, 45.0));
+  float skyline = 0.1 * Noise(vec2(look.x * 9.0, 3.0)) + 0.035 * ragged - 0.08;
+  float crown = 0.62 * Noise(vec2(look.x * 4.0, 9.0)) - 0.08 - look.y;
+  float twig = abs(Noise(swayed * vec2(34.0, 9.0) + ragged * 0.25) - 0.5);
+  float clear = Saturate((look.y - skyline) * 90.0) * Saturate((twig - crown * 0.22) * 25.0 + Saturate(-crown * 12.0));
+  return mix(vec3(0.005, 0.009, 0.014) * (1.0 + 1.5 * uScreen.w), sky, clear);
 }
 
 // Thin slanting streaks, each column falling at a pace of its own.
@@ -54,7 +59,7 @@ void main() {
 #ifdef GLASS
   vec2 water = Water(vUv);
   vec3 color = Sky(look + water * 0.22) * (1.0 + 0.9 * Saturate(water.y));
-  color += vec3(0.014, 0.022, 0.034) * (Rain(look) * 2.0 + 0.4);
+  color += vec3(0.014, 0.022, 0.034) * (Rain(look) * 2.0 + 0.2);
 #ifdef TORCH
   vec4 projected = uTorchMatrix * vec4(vPosition, 1.0);
   float beam = projected.w > 0.0 ? Beam(projected.xy / projected.w * 2.0 - 1.0) : 0.0;

@@ -9,7 +9,9 @@ namespace Quorvale::Gpu {
 namespace {
 
 constexpr Vec3 kBulb{1, 0.8F, 0.56F};  // What a white torch really gives.
-constexpr float kTorchNearClip = 0.15F;
+// The cone's apex lies this far behind the torch, so that the beam has some width at a near wall.
+constexpr float kApexBehind = 0.6F;
+constexpr float kTorchNearClip = kApexBehind + 0.1F;
 constexpr float kHaze = 0.0035F;
 constexpr float kSpillOnHands = 0.05F;
 constexpr float kLampFade = 2;  // Over this many metres a lamp hands its reflection to the next.
@@ -42,8 +44,9 @@ void Lighting::Gather(const Camera& camera, LevelRenderer* level) {
 }
 
 Mat4 Lighting::TorchViewProjection() const {
-  return PerspectiveView(torch_->Object().Position(), torch_->Object().Rotation(),
-                         torch_->spotAngle, 1, kTorchNearClip, std::max(torch_->range, 1.0F));
+  const Vec3 apex = torch_->Object().Position() - torch_->Object().Forward() * kApexBehind;
+  return PerspectiveView(apex, torch_->Object().Rotation(),
+                         torch_->spotAngle, 1, kTorchNearClip, kTorchNearClip + torch_->range);
 }
 
 void Lighting::Describe(ViewUniforms& view) const {

@@ -1,0 +1,167 @@
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "support/Harness.h"
+
+namespace Quorvale {
+namespace {
+
+constexpr IVec2 kScreen{96, 64};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+
+// A camera at the origin that looks along +Z at square cards.
+class RendererTest : public testing::Test {
+ protected:
+  RendererTest() {
+    Window::EnsureOffscreen();
+    harness.input.FeedScreenSize(kScreen);
+    camera.studioLight = 0;
+  }
+
+  // Its normals lean outward, as those of a solid would.
+  static ModelRenderer& AddCard(const Vec3& position, float size, const Color& color, bool unlit = true) {
+    MeshData mesh{.material = "sky-night", .indices = {0, 1, 2, 0, 2, 3}};
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+      mesh.vertices.push_back({{corner * size / 2.0F, 0}, Normalized({corner, -2}), Vec2(corner.x, -corner.y) * 0.5F + 0.5F});
+    }
+    auto& card = CreateObject("Card").Add<ModelRenderer>();
+    card.Object().SetPosition(position);
+    card.model = std::make_shared<Model>(ModelData{{mesh}});
+    card.material = std::make_shared<Material>(Material{.tint = color, .unlit = unlit});
+    return card;
+  }
+
+  void Draw() { picture = renderer.Capture(kScreen.x, kScreen.y); }
+  Color Pixel(const Vec2& pixel) const {
+    return picture.At(static_cast<int>(pixel.x), kScreen.y - 1 - static_cast<int>(pixel.y)).ToColor();
+  }
+  Color At(const Vec3& point) const { return Pixel(camera.WorldToScreen(point)); }
+  static bool Is(const Color& seen, const Color& color) { return Distance(seen, color) < 0.1F; }
+  int Count(const Color& color) const {
+    return static_cast<int>(std::ranges::count_if(picture.pixels, [&](Rgba8 p) { return Is(p.ToColor(), color); }));
+  }
+
+  Harness harness;
+  Renderer& renderer = Service<Renderer>();
+  Camera& camera = CreateObject("Camera").Add<Camera>();
+  Bitmap picture;
+};
+
+TEST_F(RendererTest, ThingsAreDrawnWhereTheCameraSaysTheyAre) {
+  const Vec3 spot(1.5F, 0.8F, 3);
+  const ModelRenderer& card = AddCard(spot, 0.6F, kRed);
+  camera.Object().SetPose({0.2F, 0, 0}, Euler(-4, 8, 0));
+  Draw();
+  const Vec3 pixel = camera.WorldToScreen(spot);
+  EXPECT_GT(pixel.x, kScreen.x * 0.6F);
+  EXPECT_GT(pixel.y, kScreen.y * 0.6F);
+  EXPECT_TRUE(Is(At(spot), kRed));
+  EXPECT_LT(Distance(camera.ScreenRay(pixel).At(Distance(spot, camera.Object().Position())), spot), 1e-3F);
+  EXPECT_TRUE(camera.Sees(card.WorldBounds()));
+
+  card.Object().layer = Layer::Bag;
+  Draw();
+  EXPECT_EQ(Count(kRed), 0);
+  camera.Object().SetRotation(Euler(0, 180, 0));
+  EXPECT_FALSE(camera.Sees(card.WorldBounds()));
+}
+
+TEST_F(RendererTest, TorchLightsItsConeAndCastsShadowsAtEveryQuality) {
+  AddCard({0, 0, 4}, 10, Color(1), false);
+  AddCard({1, 0, 1.5F}, 0.2F, Color(1), false);
+  auto& torch = CreateObject("Torch").Add<Light>();
+  torch.Object().SetPosition({1, 0, 0});
+  torch.type = Light::Kind::Spot;
+  torch.shadows = true;
+  for (int quality = 0; quality < Renderer::kQualityLevels; ++quality) {
+    renderer.SetQuality(quality);
+    Draw();
+    EXPECT_GT(At({0.4F, 0, 4}).r, 0.5F) << quality;
+    EXPECT_LT(At({1, 0, 4}).r, 0.2F) << "in the shadow, " << quality;
+    EXPECT_LT(At({-2, 0, 4}).r, 0.2F) << "outside the cone, " << quality;
+  }
+}
+
+TEST_F(RendererTest, InstanceCanBeOnTopDissolvedOrOutlined) {
+  ModelRenderer& card = AddCard({0, 0, 3}, 1.5F, kRed);
+  SceneObject& wall = AddCard({0, 0, 2}, 10, {0, 0, 1, 1}).Object();
+  card.onTop = true;
+  Draw();
+  const int whole = Count(kRed);
+  EXPECT_GT(whole, 500);
+
+  card.dissolve = 0.5F;
+  Draw();
+  EXPECT_LT(Count(kRed), whole * 3 / 4);
+  EXPECT_GT(Count(kRed), 0);
+
+  card.onTop = false;
+  card.dissolve = 0;
+  card.outline = Outline{kGreen, 150};
+  Draw();
+  EXPECT_GT(Count(kGreen), 50) << "through the wall";
+  card.outline->fillTest = DepthTest::LessOrEqual;
+  Draw();
+  EXPECT_EQ(Count(kGreen), 0);
+  wall.SetActive(false);
+  Draw();
+  EXPECT_GT(Count(kGreen), 50);
+  EXPECT_TRUE(Is(At({0, 0, 3}), kRed)) << "the rim leaves the model itself alone";
+}
+
+TEST_F(RendererTest, OverlayShowsATargetUprightWithinItsClip) {
+  auto& other = CreateObject("Other camera").Add<Camera>();
+  other.targetTexture = LoadAsset<Texture>("target/test");
+  other.targetTexture->Resize(kScreen);
+  other.cullingMask = Layer::Bag;
+  other.clearColor = kGreen;
+  AddCard({0, 5, 3}, 10, kRed).Object().layer = Layer::Bag;
+  renderer.OnOverlay.Add(&other, [&](Overlay& overlay) {
+    const Vec2 size = overlay.Size();
+    const OverlayVertex quad[] = {{{0, 0}, {0, 1}}, {{0, size.y}, {0, 0}}, {size, {1, 0}}, {{size.x, 0}, {1, 1}}};
+    overlay.Add(other.targetTexture.get(), quad, {0, 0, 48, size.y});
+  });
+  Draw();
+  EXPECT_TRUE(Is(Pixel({20, 50}), kRed));
+  EXPECT_TRUE(Is(Pixel({20, 10}), kGreen));
+  EXPECT_TRUE(Is(Pixel({70, 50}), {0, 0, 0, 1}));
+
+}
+
+TEST_F(RendererTest, UpdatedTextureIsUploadedAgain) {
+  ModelRenderer& card = AddCard({0, 0, 2}, 1, Color(1));
+  card.texture = std::make_shared<Texture>(Bitmap());
+  for (const auto& [side, color] : {std::pair(2, kRed), {2, kGreen}, {5, kRed}}) {
+    card.texture->Update(Bitmap(side, side, Rgba8::From(color)));
+    Draw();
+    EXPECT_TRUE(Is(At({0, 0, 2}), color)) << side;
+  }
+}
+
+TEST_F(RendererTest, ParticlesOutliveTheirEmission) {
+  auto& sparks = CreateObject("Sparks").Add<ParticleSystem>();
+  sparks.Object().SetPosition({0, 0, 1});
+  sparks.rate = 100;
+  sparks.size = 0.5F;
+  sparks.color = sparks.endColor = kRed;
+  sparks.Play();
+  harness.RunFor(0.5F);
+  sparks.Stop();
+  harness.RunFor(0.2F);
+  Draw();
+  EXPECT_NEAR(static_cast<float>(sparks.Particles().size()), 50, 2);
+  EXPECT_TRUE(Is(At({0, 0, 1}), kRed));
+  harness.RunFor(1.1F);
+  EXPECT_FALSE(sparks.IsPlaying());
+}
+
+}  // namespace
+}  // namespace Quorvale
