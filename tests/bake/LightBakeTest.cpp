@@ -1,7 +1,6 @@
-#include "bake/light/LightBake.h"
-
 #include <gtest/gtest.h>
 
+#include "bake/light/LightBake.h"
 #include "engine/render/BakedLight.h"
 
 namespace Quorvale::Bake {
@@ -46,13 +45,17 @@ class LightBakeTest : public testing::Test {
   float OnFloor(int cell, float x, float z) {
     const std::vector<LevelVertex>& vertices = level.cells[cell].vertices;
     const auto texelAt = [&](const Vec3& corner) {
-      return std::ranges::find_if(vertices, [&](const LevelVertex& each) {
-               return each.vertex.position == level.cells[cell].bounds.min + corner &&
-                      each.vertex.normal == kUp;
-             })->lightTexel;
+      return std::ranges::find_if(vertices,
+                                  [&](const LevelVertex& each) {
+                                    return each.vertex.position ==
+                                               level.cells[cell].bounds.min + corner &&
+                                           each.vertex.normal == kUp;
+                                  })
+          ->lightTexel;
     };
     const Vec2 origin = texelAt({0, 0, 0});
-    const IVec2 texel = origin + (texelAt({4, 0, 0}) - origin) * x / 4.0F + (texelAt({0, 0, 4}) - origin) * z / 4.0F;
+    const IVec2 texel = origin + (texelAt({4, 0, 0}) - origin) * x / 4.0F +
+                        (texelAt({0, 0, 4}) - origin) * z / 4.0F;
     return DecodeLight(light.Lightmap(cell).Pixels().At(texel.x, texel.y)).g;
   }
 

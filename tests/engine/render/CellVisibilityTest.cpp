@@ -1,6 +1,6 @@
-#include "engine/render/CellVisibility.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/CellVisibility.h"
 
 namespace Quorvale {
 namespace {
@@ -8,7 +8,8 @@ namespace {
 // Three rooms in a row along +Z. The first doorway is on the left, the second on the right.
 LevelData Rooms() {
   LevelData level;
-  for (const float z : {0.0F, 4.0F, 8.0F}) level.cells.push_back({.bounds = {{-3, 0, z}, {3, 3, z + 4}}});
+  for (const float z : {0.0F, 4.0F, 8.0F})
+    level.cells.push_back({.bounds = {{-3, 0, z}, {3, 3, z + 4}}});
   const auto doorway = [](int cell, float x, float z) {
     return LevelPortal{{cell, cell + 1}, {{{x, 0, z}, {x + 1, 0, z}, {x + 1, 2, z}, {x, 2, z}}}};
   };

@@ -1,5 +1,3 @@
-#include "engine/render/Renderer.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/platform/Window.h"
@@ -8,6 +6,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "support/Harness.h"
 
 namespace Quorvale {
@@ -27,10 +26,13 @@ class RendererTest : public testing::Test {
   }
 
   // Its normals lean outward, as those of a solid would.
-  static ModelRenderer& AddCard(const Vec3& position, float size, const Color& color, bool unlit = true) {
+  static ModelRenderer& AddCard(const Vec3& position, float size, const Color& color,
+                                bool unlit = true) {
     MeshData mesh{.material = "sky-night", .indices = {0, 1, 2, 0, 2, 3}};
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
-      mesh.vertices.push_back({{corner * size / 2.0F, 0}, Normalized({corner, -2}), Vec2(corner.x, -corner.y) * 0.5F + 0.5F});
+      mesh.vertices.push_back({{corner * size / 2.0F, 0},
+                               Normalized({corner, -2}),
+                               Vec2(corner.x, -corner.y) * 0.5F + 0.5F});
     }
     auto& card = CreateObject("Card").Add<ModelRenderer>();
     card.Object().SetPosition(position);
@@ -41,12 +43,14 @@ class RendererTest : public testing::Test {
 
   void Draw() { picture = renderer.Capture(kScreen.x, kScreen.y); }
   Color Pixel(const Vec2& pixel) const {
-    return picture.At(static_cast<int>(pixel.x), kScreen.y - 1 - static_cast<int>(pixel.y)).ToColor();
+    return picture.At(static_cast<int>(pixel.x), kScreen.y - 1 - static_cast<int>(pixel.y))
+        .ToColor();
   }
   Color At(const Vec3& point) const { return Pixel(camera.WorldToScreen(point)); }
   static bool Is(const Color& seen, const Color& color) { return Distance(seen, color) < 0.1F; }
   int Count(const Color& color) const {
-    return static_cast<int>(std::ranges::count_if(picture.pixels, [&](Rgba8 p) { return Is(p.ToColor(), color); }));
+    return static_cast<int>(
+        std::ranges::count_if(picture.pixels, [&](Rgba8 p) { return Is(p.ToColor(), color); }));
   }
 
   Harness harness;
@@ -64,7 +68,8 @@ TEST_F(RendererTest, ThingsAreDrawnWhereTheCameraSaysTheyAre) {
   EXPECT_GT(pixel.x, kScreen.x * 0.6F);
   EXPECT_GT(pixel.y, kScreen.y * 0.6F);
   EXPECT_TRUE(Is(At(spot), kRed));
-  EXPECT_LT(Distance(camera.ScreenRay(pixel).At(Distance(spot, camera.Object().Position())), spot), 1e-3F);
+  EXPECT_LT(Distance(camera.ScreenRay(pixel).At(Distance(spot, camera.Object().Position())), spot),
+            1e-3F);
   EXPECT_TRUE(camera.Sees(card.WorldBounds()));
 
   card.Object().layer = Layer::Bag;
@@ -126,14 +131,14 @@ TEST_F(RendererTest, OverlayShowsATargetUprightWithinItsClip) {
   AddCard({0, 5, 3}, 10, kRed).Object().layer = Layer::Bag;
   renderer.OnOverlay.Add(&other, [&](Overlay& overlay) {
     const Vec2 size = overlay.Size();
-    const OverlayVertex quad[] = {{{0, 0}, {0, 1}}, {{0, size.y}, {0, 0}}, {size, {1, 0}}, {{size.x, 0}, {1, 1}}};
+    const OverlayVertex quad[] = {
+        {{0, 0}, {0, 1}}, {{0, size.y}, {0, 0}}, {size, {1, 0}}, {{size.x, 0}, {1, 1}}};
     overlay.Add(other.targetTexture.get(), quad, {0, 0, 48, size.y});
   });
   Draw();
   EXPECT_TRUE(Is(Pixel({20, 50}), kRed));
   EXPECT_TRUE(Is(Pixel({20, 10}), kGreen));
   EXPECT_TRUE(Is(Pixel({70, 50}), {0, 0, 0, 1}));
-
 }
 
 TEST_F(RendererTest, UpdatedTextureIsUploadedAgain) {

@@ -45,8 +45,8 @@ void Lighting::Gather(const Camera& camera, LevelRenderer* level) {
 
 Mat4 Lighting::TorchViewProjection() const {
   const Vec3 apex = torch_->Object().Position() - torch_->Object().Forward() * kApexBehind;
-  return PerspectiveView(apex, torch_->Object().Rotation(),
-                         torch_->spotAngle, 1, kTorchNearClip, kTorchNearClip + torch_->range);
+  return PerspectiveView(apex, torch_->Object().Rotation(), torch_->spotAngle, 1, kTorchNearClip,
+                         kTorchNearClip + torch_->range);
 }
 
 void Lighting::Describe(ViewUniforms& view) const {
