@@ -33,13 +33,14 @@ Texel Rust(Vec2 uv) {
 }
 
 Texel Enamel(Vec2 uv) {
-  const float decay = 0.5F * Fbm(uv, Vec2(4), 3, 4) + 0.5F * Fbm(uv, Vec2(26), 4, 5);
-  const float chip = Above(0.635F, 0.008F, decay);
+  const float decay = 0.5F * Fbm(uv, Vec2(3), 4, 4) + 0.22F * Fbm(uv, Vec2(22), 2, 5) +
+                      0.28F * Fbm(uv, Vec2(70), 3, 36);
+  const float chip = Above(0.612F, 0.008F, decay);
   const float runs =
       Above(0.5F, 0.3F, Fbm(uv, {36, 2}, 3, 6)) * Above(0.4F, 0.3F, Noise(uv, Vec2(3), 7));
   const float dirt = Fbm(uv, Vec2(5), 6, 8);
   Vec3 paint = Vec3(0.95F) * (1 - 0.22F * Above(0.4F, 0.35F, dirt)) * (1 - 0.3F * Scratches(uv, 9));
-  paint *= Lerp(Vec3(1), Vec3(0.78F, 0.6F, 0.42F), 0.7F * Above(0.55F, 0.1F, decay) + 0.5F * runs);
+  paint *= Lerp(Vec3(1), Vec3(0.76F, 0.64F, 0.5F), 0.7F * Above(0.52F, 0.11F, decay) + 0.6F * runs);
   return {Lerp(paint, Rust(uv).color * 1.15F, chip),
           0.8F * (1 - chip) + 2.5F * Noise(uv, Vec2(12), 10), Lerp(0.4F + 0.4F * dirt, 1.0F, chip)};
 }
@@ -48,8 +49,9 @@ Texel Steel(Vec2 uv) {
   const float brushing = Fbm(uv, {128, 3}, 2, 11);
   const float tarnish = Above(0.42F, 0.3F, Fbm(uv, Vec2(5), 6, 12));
   const float spots =
-      Above(0.66F, 0.05F, 0.6F * Fbm(uv, Vec2(40), 3, 13) + 0.4F * Noise(uv, Vec2(4), 14));
-  Vec3 color = Vec3(0.68F, 0.7F, 0.71F) * (0.93F + 0.12F * brushing + 0.2F * Scratches(uv, 15));
+      0.8F *
+      Above(0.68F, 0.08F, 0.65F * Fbm(uv, Vec2(90), 2, 13) + 0.35F * Fbm(uv, Vec2(4), 3, 14));
+  Vec3 color = Vec3(0.72F, 0.76F, 0.79F) * (0.93F + 0.12F * brushing + 0.2F * Scratches(uv, 15));
   color *= Lerp(Vec3(1), Vec3(0.72F, 0.68F, 0.6F), 0.7F * tarnish + 0.3F * TideMarks(uv, 6, 16));
   return {Lerp(color, Rust(uv).color, spots), 0.15F * brushing + 3 * Noise(uv, Vec2(6), 17),
           0.4F + 0.35F * tarnish + 0.25F * spots};
@@ -58,10 +60,12 @@ Texel Steel(Vec2 uv) {
 Texel Wood(Vec2 uv) {
   const float rings = glm::fract(Fbm(uv, {7, 1}, 2, 18) * 16);
   const float pores = Fbm(uv, {170, 7}, 2, 19);
-  const float worn = Above(0.52F, 0.2F, Fbm(uv, {8, 3}, 6, 20));
-  Vec3 color = Lerp(Vec3(0.62F, 0.5F, 0.37F), Vec3(0.45F, 0.34F, 0.24F),
+  const float worn =
+      Above(0.56F, 0.06F, 0.6F * Fbm(uv, {5, 3}, 4, 20) + 0.4F * Fbm(uv, {70, 14}, 3, 37));
+  Vec3 color = Lerp(Vec3(0.58F, 0.5F, 0.41F), Vec3(0.38F, 0.31F, 0.25F),
                     rings * rings * 0.7F + 0.4F * pores);
-  color = Lerp(color, Vec3(0.66F, 0.6F, 0.5F), 0.35F * worn + 0.5F * Scratches(uv, 21));
+  color = Lerp(color, Vec3(0.66F, 0.66F, 0.63F), 0.45F * worn + 0.6F * Scratches(uv, 21));
+  color *= 1 - 0.25F * TideMarks(uv, 3, 38);
   return {color * (0.8F + 0.4F * Fbm(uv, {12, 2}, 3, 22)), 0.6F * pores - 0.2F * rings,
           0.55F + 0.4F * worn};
 }
@@ -71,11 +75,11 @@ Texel Cloth(Vec2 uv) {
   const Vec2 bent = uv + 0.12F * Vec2(Noise(uv, Vec2(3), 25), Noise(uv, Vec2(3), 26));
   const float creases = 1 - std::abs(2 * Fbm(bent, {7, 3}, 2, 27) - 1);
   const float mold =
-      Above(0.66F, 0.08F, 0.5F * Fbm(uv, Vec2(70), 2, 28) + 0.5F * Fbm(uv, Vec2(4), 3, 29));
+      Above(0.62F, 0.2F, 0.35F * Fbm(uv, Vec2(128), 2, 28) + 0.65F * Fbm(uv, Vec2(3), 4, 29));
   Vec3 color =
       Vec3(0.84F + 0.07F * weave) * (1 - 0.2F * Above(0.4F, 0.4F, Fbm(uv, Vec2(4), 5, 30)));
   color *= Lerp(Vec3(1), Vec3(0.8F, 0.7F, 0.52F), 0.6F * TideMarks(uv, 3, 31));
-  return {color * (1 - 0.5F * mold), 0.25F * weave + 11 * creases * creases, 1};
+  return {color * (1 - 0.4F * mold), 0.25F * weave + 11 * creases * creases, 1};
 }
 
 Texel Plain(Vec2 uv) {

@@ -7,9 +7,10 @@ namespace Quorvale::Bake {
 namespace {
 
 constexpr float kThickness = 0.012F;
-constexpr float kWrinkleHeight = 0.028F;
-constexpr float kFoldDepth = 0.06F;
-constexpr float kSagPerStep = 0.22F;
+constexpr float kWrinkleHeight = 0.04F;
+constexpr float kTautHeight = 0.15F;  // Cloth lifted this far has no wrinkles left.
+constexpr float kFoldDepth = 0.075F;
+constexpr float kSagPerStep = 0.45F;
 constexpr int kTensionPasses = 6;
 constexpr int kHangingRows = 2;
 
@@ -26,16 +27,17 @@ std::vector<float> Threads(float length, float hang, float step) {
   return threads;
 }
 
-// Lifts the hollows between high points, as the pull of the cloth does.
+// Lifts the hollows between high points, as the pull of the cloth does, and rounds off the peaks.
 void Tension(Shape& sheet, int columns, float sag) {
   const int count = static_cast<int>(sheet.vertices.size());
   const auto height = [&](int i) -> float& { return sheet.vertices[i].position.y; };
-  for (int pass = 0; pass < kTensionPasses; ++pass) {
+  for (int pass = 0; pass <= kTensionPasses; ++pass) {
     for (int i = columns; i < count - columns; ++i) {
       if (i % columns == 0 || i % columns == columns - 1) continue;
-      const float across = height(i - 1) + height(i + 1);
-      const float along = height(i - columns) + height(i + columns);
-      height(i) = std::max(height(i), std::max(across, along) / 2 - sag);
+      const float across = (height(i - 1) + height(i + 1)) / 2;
+      const float along = (height(i - columns) + height(i + columns)) / 2;
+      height(i) = pass < kTensionPasses ? std::max(height(i), std::max(across, along) - sag)
+                                        : (3 * height(i) + across + along) / 5;
     }
   }
 }
@@ -51,7 +53,7 @@ Shape Drape(Vec2 size, Vec2 hang, const Shape& under, float step, int seed) {
   constexpr float kAbove = 2;
   const RayTarget target(under);
   const std::vector<float> warp = Threads(size.x, hang.x, step);
-  const std::vector<float> weft = Threads(size.y, hang.y, step * 1.3F);
+  const std::vector<float> weft = Threads(size.y, hang.y, step * 1.15F);
   Shape sheet;
   for (const float z : weft) {
     for (const float x : warp) {
@@ -68,13 +70,14 @@ Shape Drape(Vec2 size, Vec2 hang, const Shape& under, float step, int seed) {
     const Vec3 beyond = vertex.position - onTable;
     if (glm::length(beyond) < 1e-4F) {
       const Vec3 slanted(onTable.x * 3 + onTable.z * 2, 0, onTable.z * 5);
-      return onTable + kUp * (kThickness + kWrinkleHeight * Ridges(slanted, seed));
+      const float slack = 1 - InverseLerp(0, kTautHeight, onTable.y);
+      return onTable + kUp * (kThickness + slack * kWrinkleHeight * Ridges(slanted, seed));
     }
     const Vec3 outward = glm::normalize(beyond);
     const Vec3 hem = Flattened(onTable) + outward * 0.2F;
-    const float fall = glm::length(beyond) * (0.6F + 0.8F * Noise(hem * 1.7F, seed + 1));
-    const float fold = kFoldDepth * Noise(hem * 9.0F, seed) * InverseLerp(0, 0.25F, fall);
-    return Flattened(onTable) + outward * (2 * kThickness + fold) - kUp * fall;
+    const float fall = glm::length(beyond) * (0.8F + 0.4F * Noise(hem * 1.7F, seed + 1));
+    const float fold = kFoldDepth * Ridges(hem * 5.0F, seed) * InverseLerp(0, 0.25F, fall);
+    return Flattened(onTable) + outward * (kThickness + fold) - kUp * fall;
   });
 }
 

@@ -77,7 +77,7 @@ ModelBook::ModelBook(Data finishes, PrintAtlas prints)
 
 void ModelBook::Add(const Data& recipes) {
   for (const Data& recipe : recipes.Entries()) {
-    recipe.AllowOnly({"in", "mount", "solid", "parts"});
+    recipe.AllowOnly({"in", "detail", "mount", "solid", "parts"});
     if (!recipes_.emplace(recipe.Key(), recipe).second) {
       recipe.Fail("a second recipe is named '" + recipe.Key() + "'");
     }
@@ -86,7 +86,7 @@ void ModelBook::Add(const Data& recipes) {
 
 ModelData ModelBook::Build(const std::string& name) const {
   const Data& recipe = recipes_.at(name);
-  Work work{Dice(std::accumulate(name.begin(), name.end(), 0))};
+  Work work{Dice(std::accumulate(name.begin(), name.end(), 0)), recipe.Get("detail", 1.0F)};
   ShapesByMaterial shapes = Assemble(recipe["parts"], recipe.Find("in"), work);
 
   const Shape whole = Opaque(shapes);
@@ -137,14 +137,15 @@ ModelBook::ShapesByMaterial ModelBook::MakePart(const Data& part, const Data* fi
                   Opaque(Assemble(part.Optional("over"), &part["in"], work)),
                   part.Get("step", 0.1F), seed);
   } else {
-    shape = PartShape(
-        part, {.edgeColor = own.Get("edges", Color(1)), .grain = own.Get("grain", false)}, seed);
+    shape =
+        PartShape(part, {.edgeColor = own.Get("edges", Color(1)), .grain = own.Get("grain", false)},
+                  work.detail, seed);
   }
   if (!shape) part.Fail("the part has no shape");
 
   // No two parts show the same patch of their texture. A bare sheet is there to show all of one.
   const Vec2 patch = part.Has("sheet") ? Vec2(0) : Vec2(work.dice.Within(Vec3(2)));
-  for (Vertex& vertex : shape->vertices) vertex.uv += patch;
+  for (Vertex& vertex : shape->vertices) vertex.uv = vertex.uv * work.detail + patch;
   return Finished(*shape, own);
 }
 

@@ -24,6 +24,7 @@ class ModelBook {
 
   struct Work {
     Dice dice;
+    float detail;
     int depth = 0;
   };
 

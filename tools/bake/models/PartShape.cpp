@@ -8,15 +8,19 @@
 namespace Quorvale::Bake {
 namespace {
 
+constexpr float kWidestWornEdge = 0.0085F;  // A broader bevel in another colour reads as a stripe.
+
 struct Request {
   const Data& part;
   const Data& value;  // Of the key that names the solid.
   BoxStyle style;
+  float detail;
   int seed;
 
   // As few sides as still pass for round at that size.
   int Sides(float radius) const {
-    return part.Get("sides", std::clamp(static_cast<int>(std::sqrt(radius) * 30 + 2), 4, 16));
+    const int usual = std::clamp(static_cast<int>(std::sqrt(radius) * 30 + 2), 4, 16);
+    return static_cast<int>(part.Get("sides", usual) * detail);
   }
 
   template <class Point>
@@ -34,13 +38,14 @@ struct Request {
     std::ranges::sort(sorted);
     BoxStyle own = style;
     own.bevel = part.Get("bevel", sorted[0] > 0.013F && sorted[1] > 0.065F ? 0.006F : 0);
+    if (own.bevel > kWidestWornEdge) own.edgeColor = Color(1);
     return Box(size, own).Move(at);
   }
 
   Shape Pipe(std::vector<Vec3> path, float usualReach) const {
     const float radius = part["r"].As<float>();
     const float reach = part.Get("round", usualReach);
-    if (reach > 0) path = RoundCorners(path, reach, reach > 0.055F ? 3 : 2);
+    if (reach > 0) path = RoundCorners(path, reach, reach > 0.055F || detail > 1 ? 3 : 2);
     return Tube(path, radius, Sides(radius));
   }
 };
@@ -100,8 +105,10 @@ Shape Frame(const Request& request, Vec3 size, Vec2 border) {
 // A box that is open toward +Z.
 Shape Case(const Request& request, Vec3 size) {
   const float wall = request.part["wall"].As<float>();
-  return Frame(request, size, Vec2(wall))
-      .Add(request.Slab({Vec2(size) - 2 * wall, wall}, kForward * (wall - size.z) / 2.0F));
+  // The back needs vertices away from its dark corners to catch any light.
+  Shape back = Box({Vec2(size) - 2 * wall, wall},
+                   {.step = std::min(size.x, size.y) / 2, .grain = request.style.grain});
+  return Frame(request, size, Vec2(wall)).Add(back.Move(kForward * (wall - size.z) / 2.0F));
 }
 
 Shape MakeTray(const Request& request) {
@@ -142,10 +149,10 @@ void Roughen(Shape& shape, float amount, int seed) {
 
 }  // namespace
 
-std::optional<Shape> PartShape(const Data& part, const BoxStyle& style, int seed) {
+std::optional<Shape> PartShape(const Data& part, const BoxStyle& style, float detail, int seed) {
   for (const auto& [key, make] : kMakers) {
     if (!part.Has(key)) continue;
-    Shape shape = make({part, part[key], style, seed});
+    Shape shape = make({part, part[key], style, detail, seed});
     if (part.Has("rough")) Roughen(shape, part["rough"].As<float>(), seed);
     return shape;
   }

@@ -8,8 +8,9 @@
 
 namespace Quorvale::Bake {
 
-// Nothing if the part names no solid. `style` is how the part's finish likes its boxes.
-std::optional<Shape> PartShape(const Data& part, const BoxStyle& style, int seed);
+// Nothing if the part names no solid. `style` is how the part's finish likes its boxes, and
+// `detail` multiplies the sides of round things.
+std::optional<Shape> PartShape(const Data& part, const BoxStyle& style, float detail, int seed);
 
 bool IsShapeKey(std::string_view key);
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kRaysPerCorner = 16;
 constexpr float kClearance = 0.003F;
-constexpr Color kCreviceColor{0.36F, 0.33F, 0.29F, 1};
+constexpr Color kCreviceColor{0.46F, 0.43F, 0.39F, 1};
 constexpr Color kGrimeColor{0.66F, 0.6F, 0.5F, 1};
 constexpr float kSplashHeight = 0.35F;
 
