@@ -3,8 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/assets/Bitmap.h"
 #include "engine/base/Data.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 #include "game/core/LaunchOptions.h"
 
 namespace Quorvale {
@@ -87,6 +90,12 @@ void Harness::Point(PointerPhase phase, Vec2 position, int finger) {
   if (options_.touch) return input.FeedFinger(finger, phase, position);
   input.FeedMouseMove(position, {});
   if (phase != PointerPhase::Move) input.FeedKey(Key::MouseLeft, phase == PointerPhase::Down);
+}
+
+void Harness::Screenshot(const std::string& path) {
+  Window::EnsureOffscreen();
+  const IVec2 size = input.ScreenSize();
+  Service<Renderer>().Capture(size.x, size.y).Save(path);
 }
 
 }  // namespace Quorvale

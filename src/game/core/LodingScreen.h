@@ -31,11 +31,9 @@ class LodingScreen : public Component {
   Ref<Text> VersionTxt;
 
  private:
-  Routine ChangeAlpha(Ref<CanvasGroup> layer, bool shown, float seconds);
+  void ChangeAlpha(CanvasGroup& layer, bool shown, float seconds);
   Routine LoadingTxtAnimation();
 
-  RoutineHandle blankFade_;
-  RoutineHandle loadingFade_;
   RoutineHandle LoadingTxtIE;
 };
 

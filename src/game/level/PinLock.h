@@ -49,11 +49,8 @@ class PinLock : public Component {
   void Judge();
   void ShowLamps(bool unlocked);
   void CloseIfGameFinish();
-  void Dismiss(float seconds, void (PinLock::*then)());
+  void Dismiss(float seconds, std::function<void()> then);
   void Unlock();
-  void AllowInteraction();
-
-  RoutineHandle fade_;
 };
 
 }  // namespace Quorvale

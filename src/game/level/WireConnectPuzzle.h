@@ -85,12 +85,10 @@ class WireConnectPuzzle : public Component {
   void ShowLeverLamps(bool aIsOn, bool bIsOn);
   Routine FlipSwitch();
   Routine RunMeter();
-  Routine FadeOutPanel();
   Routine DropLevers();
 
   RoutineHandle RealEffect;
   RoutineHandle MainSwitchIE;
-  RoutineHandle fade_;
   RoutineHandle lidTurn_;
 };
 
