@@ -32,9 +32,6 @@ inline constexpr bool kIsA = false;
 template <class... Args, template <class...> class Template>
 inline constexpr bool kIsA<Template<Args...>, Template> = true;
 
-// Text as it stands, or from `{file: text/name.txt}` less its last line break.
-std::string ReadText(const Data& data);
-
 template <class T>
 void ReadValue(T& value, const Data& data, SceneObject* from) {
   if constexpr (requires { value.Read(data, from); }) {
@@ -52,8 +49,6 @@ void ReadValue(T& value, const Data& data, SceneObject* from) {
   } else if constexpr (std::is_same_v<T, LayerMask>) {
     value = {};
     for (const Data& item : data.Items()) value = value | item.As<Layer>();
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    value = ReadText(data);
   } else {
     value = data.As<T>();
   }

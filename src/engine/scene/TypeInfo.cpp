@@ -119,13 +119,4 @@ Binding ReadBinding(const Data& data, SceneObject* from, bool eventPassesNumber)
                            from, eventPassesNumber)};
 }
 
-std::string ReadText(const Data& data) {
-  if (!data.IsMap()) return data.As<std::string>();
-  const std::optional<std::string> path = FindContent(data["file"].Text());
-  if (!path) data.Fail("there is no file '" + data["file"].Text() + "'");
-  std::string text = ReadFile(*path);
-  if (text.ends_with('\n')) text.pop_back();
-  return text;
-}
-
 }  // namespace Quorvale
