@@ -27,6 +27,7 @@ TEST(Shapes, SolidsAreClosedAndFaceOutward) {
     float volume;
   } cases[] = {
       {"box", Box({1, 2, 3}), 6},
+      {"box with hubs", Box({1, 2, 3}, {.hubs = true}), 6},
       {"bevelled box", Box(Vec3(1), {.bevel = 0.1F}), 0.945F},
       {"mirrored box", Box({1, 2, 3}).Scale({-1, 1, 1}), 6},
       {"cylinder", Cylinder(1, 2, 64), 2 * kPi},

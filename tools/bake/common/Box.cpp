@@ -1,10 +1,13 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "bake/common/Shapes.h"
 
 namespace Quorvale::Bake {
 namespace {
+
+constexpr float kBroadFacet = 0.28F;
 
 Vec3 Axis(int axis, float length = 1) {
   Vec3 vector(0);
@@ -63,7 +66,26 @@ class BoxBuilder {
         AddPoint(normal * core_ + Along(u, column) + Along(v, row), normal, axis, Color(1));
       }
     }
-    shape_.AddGrid(points_[u], points_[v]);
+    const Vec3 facet = 2.0F * core_ / Vec3(points_ - 1);
+    if (!style_.hubs || std::min(facet[u], facet[v]) < kBroadFacet)
+      return shape_.AddGrid(points_[u], points_[v]);
+
+    const uint32_t columns = points_[u];
+    const auto end = static_cast<uint32_t>(shape_.vertices.size());
+    for (uint32_t i = 0, first = end - columns * points_[v]; first + i + columns < end; ++i) {
+      const uint32_t corner = first + i;
+      if (i % columns + 1 < columns)
+        AddFan({corner, corner + 1, corner + columns + 1, corner + columns});
+    }
+  }
+
+  void AddFan(const std::array<uint32_t, 4>& rim) {
+    const Vertex from = shape_.vertices[rim[0]];
+    const Vertex to = shape_.vertices[rim[2]];
+    const uint32_t hub = shape_.AddVertex((from.position + to.position) / 2.0F, from.normal,
+                                          (from.uv + to.uv) / 2.0F);
+    for (size_t i = 0; i < rim.size(); ++i)
+      shape_.AddTriangle(hub, rim[i], rim[(i + 1) % rim.size()]);
   }
 
   void AddEdge(int axis, float firstSide, float secondSide) {

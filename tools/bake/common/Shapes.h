@@ -13,6 +13,7 @@ struct BoxStyle {
   float step = 0.7F;   // Longest side of a facet, so that light stored in vertices has room.
   Color edgeColor{1};  // Tints the bevels, where paint wears first.
   bool grain = false;  // Runs v along each face's longer side.
+  bool hubs = false;   // Gives broad facets a middle vertex, which no trim round them can bury.
 };
 Shape Box(Vec3 size, const BoxStyle& style = {});
 

@@ -137,9 +137,10 @@ ModelBook::ShapesByMaterial ModelBook::MakePart(const Data& part, const Data* fi
                   Opaque(Assemble(part.Optional("over"), &part["in"], work)),
                   part.Get("step", 0.1F), seed);
   } else {
-    shape =
-        PartShape(part, {.edgeColor = own.Get("edges", Color(1)), .grain = own.Get("grain", false)},
-                  work.detail, seed);
+    shape = PartShape(
+        part,
+        {.edgeColor = own.Get("edges", Color(1)), .grain = own.Get("grain", false), .hubs = true},
+        work.detail, seed);
   }
   if (!shape) part.Fail("the part has no shape");
 

@@ -105,10 +105,8 @@ Shape Frame(const Request& request, Vec3 size, Vec2 border) {
 // A box that is open toward +Z.
 Shape Case(const Request& request, Vec3 size) {
   const float wall = request.part["wall"].As<float>();
-  // The back needs vertices away from its dark corners to catch any light.
-  Shape back = Box({Vec2(size) - 2 * wall, wall},
-                   {.step = std::min(size.x, size.y) / 2, .grain = request.style.grain});
-  return Frame(request, size, Vec2(wall)).Add(back.Move(kForward * (wall - size.z) / 2.0F));
+  return Frame(request, size, Vec2(wall))
+      .Add(request.Slab({Vec2(size) - 2 * wall, wall}, kForward * (wall - size.z) / 2.0F));
 }
 
 Shape MakeTray(const Request& request) {
