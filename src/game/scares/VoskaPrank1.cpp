@@ -53,6 +53,7 @@ void VoskaPrank1::OnActive() {
   animation->Play();
   TouchpadFPSLook& look = *TouchpadFPSLook::Instance;
   VoskaPelmoModel->SetPosition(look.Object().Position());
+  VoskaPelmoModel->LookAt(CameraFoucsPoint->Position());  // So it comes down the line of sight.
   audioSource->Play(BrickFall);
   backGroundMusic->Play();
   look.CameraLookAt(CameraFoucsPoint, kTurnSeconds, animation->Length(),
