@@ -1,0 +1,162 @@
+// quorvale-bench: measures the whole game on a fixed route, against its budgets.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+#include <CLI/CLI.hpp>
+
+#include "benchmarks/Allocations.h"
+#include "benchmarks/Walk.h"
+#include "engine/base/Files.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "game/core/SceneNames.h"
+
+namespace Quorvale {
+namespace {
+
+constexpr IVec2 kScreen{1280, 720};
+constexpr float kFrameTime = 1.0F / 30;
+constexpr int kFramesUntilPlay = 150;  // The black screen and the fade from it.
+
+struct Figure {
+  const char* key;
+  double value;
+  double budget;  // At quality 0; negative for none.
+};
+
+double Seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Of all threads. Unlike the time on the wall, it hardly depends on what else the machine is doing.
+double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+double Percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+double PeakMemoryMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double ContentMb() {
+  double bytes = 0;
+  for (const std::string& folder : {SourceContentFolder(), BakedContentFolder()}) {
+    for (const std::string& file : ListFiles(folder)) {
+      bytes += static_cast<double>(std::filesystem::file_size(std::filesystem::path(folder) / file));
+    }
+  }
+  return bytes / 1024 / 1024;
+}
+
+class Bench {
+ public:
+  explicit Bench(int quality) : quality_(quality) { harness_.input.FeedScreenSize(kScreen); }
+
+  std::vector<Figure> Run(const std::string& shots) {
+    const double homeLoad = Load(kHomeScene);
+    Walk::StoreCheckpoint();
+    const double playLoad = Load(kPlayScene);
+    for (int frame = 0; frame < kFramesUntilPlay; ++frame) {
+      harness_.Step();
+      Draw();
+    }
+
+    std::vector<double> frameMs, processorMs, logicMs, allocations, drawCalls, triangles;
+    for (Walk walk(harness_); walk.Advance();) {
+      const double processorAtStart = ProcessorSeconds();
+      const std::uint64_t allocationsAtStart = AllocationCount();
+      const double start = Seconds();
+      harness_.Step();
+      const double stepped = Seconds();
+      Draw();
+      const double drawn = Seconds();
+      allocations.push_back(static_cast<double>(AllocationCount() - allocationsAtStart));
+      processorMs.push_back((ProcessorSeconds() - processorAtStart) * 1000);
+      frameMs.push_back((drawn - start) * 1000);
+      logicMs.push_back((stepped - start) * 1000);
+      drawCalls.push_back(renderer_.Stats().drawCalls);
+      triangles.push_back(renderer_.Stats().triangles);
+      if (!shots.empty() && frameMs.size() % 60 == 0) {
+        harness_.Screenshot(fmt::format("{}/{:04}.jpg", shots, frameMs.size()));
+      }
+    }
+    if (!harness_.Errors().empty()) throw std::runtime_error("errors were logged on the way");
+
+    return {{"frame_ms_median", Percentile(frameMs, 0.5), 25},
+            {"frame_ms_p99", Percentile(frameMs, 0.99), 40},
+            {"frame_cpu_ms_median", Percentile(processorMs, 0.5), -1},
+            {"draw_calls_max", Percentile(drawCalls, 1), 150},
+            {"triangles_max", Percentile(triangles, 1), 150'000},
+            {"logic_ms_median", Percentile(logicMs, 0.5), 0.5},
+            {"allocations_per_frame", Percentile(allocations, 0.5), 0},
+            {"home_load_s", homeLoad, 1},
+            {"play_load_s", playLoad, 2},
+            {"peak_memory_mb", PeakMemoryMb(), 400},
+            {"content_mb", ContentMb(), 80}};
+  }
+
+ private:
+  void Draw() {
+    renderer_.SetQuality(quality_);  // Whatever the game has chosen for itself.
+    renderer_.Draw(kScreen.x, kScreen.y);
+    renderer_.Finish();
+  }
+
+  // Up to the end of the scene's first frame.
+  double Load(const std::string& scene) {
+    const double start = Seconds();
+    for (harness_.world.LoadScene(scene); harness_.world.Loading(); Draw()) harness_.Step();
+    return Seconds() - start;
+  }
+
+  int quality_;
+  Window window_{{.size = kScreen, .offscreen = true}};
+  Harness harness_{{.frameTime = kFrameTime}};
+  Renderer& renderer_ = Service<Renderer>();
+};
+
+void PrintTable(const std::vector<Figure>& figures) {
+  fmt::print("{:24}{:>10}{:>10}\n", "", "measured", "budget");
+  for (const auto& [key, value, budget] : figures) {
+    fmt::print("{:24}{:10.{}f}", key, value, value == std::floor(value) ? 0 : 2);
+    if (budget >= 0) fmt::print("{:10}{}", budget, value > budget ? "  over" : "");
+    fmt::print("\n");
+  }
+}
+
+void PrintJson(const std::vector<Figure>& figures) {
+  for (const Figure& figure : figures) {
+    fmt::print("{}\"{}\": {:g}", &figure == figures.data() ? "{" : ", ", figure.key, figure.value);
+  }
+  fmt::print("}}\n");
+}
+
+}  // namespace
+}  // namespace Quorvale
+
+int main(int argc, char** argv) {
+  using namespace Quorvale;
+  bool json = false;
+  int quality = 0;
+  std::string shots;
+  CLI::App app("Walks a fixed route through the hospital at 1280x720 and prints what it cost.");
+  app.add_flag("--json", json, "Print one JSON object instead of a table");
+  app.add_option("--quality", quality)->check(CLI::Range(0, Renderer::kQualityLevels - 1));
+  app.add_option("--shots", shots, "A folder for a picture of every other second of the route");
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    (json ? PrintJson : PrintTable)(Bench(quality).Run(shots));
+    return 0;
+  } catch (const std::exception& failure) {
+    Log::Error("{}", failure.what());
+    return 1;
+  }
+}
