@@ -15,7 +15,7 @@ constexpr std::array kShadowMapSizes{512, 1024, 2048};
 constexpr std::array kDustMotes{900, 1800, 3000};
 
 constexpr int kModelsRehearsedInFrame = 8;
-constexpr float kHaloBrightness = 0.27F;
+constexpr float kStandingSlack = 0.25F;  // A running figure is still on the floor.
 
 }  // namespace
 
@@ -109,39 +109,13 @@ void ViewPass::Rehearse() {
 }
 
 void ViewPass::DrawSprites(const Camera& camera) {
-  const Vec3 eye = camera.Object().Position();
-  const Vec3 right = camera.Object().Rotation() * kRight;
-  const Vec3 up = camera.Object().Rotation() * kUp;
-  sprites_.clear();
-  for (const CellVisibility::Seen& seen : visibility_.Cells()) {
-    for (const int index : Level()->cells[seen.cell].lamps) {
-      const LevelLamp& lamp = Level()->lamps[index];
-      const float brightness = subjects_.level->Baked().Brightness(lamp.circuit);
-      if (lamp.cell != seen.cell || lamp.glow * brightness <= 0) continue;
-      // Drawn nearer and smaller, so that the ceiling does not cut it; gone before it fills the
-      // view.
-      const float away = Distance(eye, lamp.position);
-      const float nearer = std::max(1 - 2.5F * lamp.glow / away, 0.55F);
-      const Vec3 color =
-          glm::sqrt(lamp.light * brightness) * kHaloBrightness * InverseLerp(0.7F, 2.5F, away);
-      AddSprite(glm::mix(eye, lamp.position, nearer), right * lamp.glow * nearer * 1.6F,
-                up * lamp.glow * nearer * 1.6F, {color, 0});
-    }
-  }
+  sprites_.Begin(camera.Object());
+  if (Level() != nullptr) AddLevelSprites();
   for (const ParticleSystem* system : ParticleSystem::AllEnabled()) {
     if (system->Particles().empty() || !camera.Draws(system->Object())) continue;
-    if (!visibility_.Sees(system->WorldBounds())) continue;
-    for (const ParticleSystem::Particle& particle : system->Particles()) {
-      const Color color = system->ColorOf(particle);
-      const float radius = system->SizeOf(particle) / 2;
-      const Vec3 streak = particle.velocity * system->stretch;
-      const Vec3 across =
-          system->stretch > 0 ? Normalized(glm::cross(streak, particle.position - eye)) : right;
-      AddSprite(particle.position, across * radius, system->stretch > 0 ? streak : up * radius,
-                Color(Vec3(color), system->additive ? 0 : 1) * color.a);
-    }
+    if (visibility_.Sees(system->WorldBounds())) sprites_.AddParticles(*system);
   }
-  flat_.DrawSprites(GL_TRIANGLES, sprites_);
+  flat_.DrawSprites(GL_TRIANGLES, sprites_.Triangles());
 
   if (lighting_.Torch() == nullptr || Level() == nullptr) return;
   Device::SetBlending(Blending::Premultiplied);
@@ -149,11 +123,18 @@ void ViewPass::DrawSprites(const Camera& camera) {
   device_.DrawWithoutVertices(GL_POINTS, kDustMotes[device_.Quality()]);
 }
 
-void ViewPass::AddSprite(const Vec3& center, const Vec3& across, const Vec3& along,
-                         const Color& color) {
-  constexpr std::array<Vec2, 6> kCorners{{{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}}};
-  for (const Vec2& corner : kCorners) {
-    sprites_.push_back({center + across * corner.x + along * corner.y, corner, color});
+void ViewPass::AddLevelSprites() {
+  const BakedLight& baked = subjects_.level->Baked();
+  for (const auto& [renderer, bounds] : subjects_.models) {
+    if (renderer->sealsDoorway || !renderer->CastsShadow() || !visibility_.Sees(bounds)) continue;
+    const float floor = Level()->cells[baked.NearestCell(bounds.Center())].bounds.min.y;
+    if (std::abs(bounds.min.y - floor) < kStandingSlack) sprites_.AddContactShadow(bounds, floor);
+  }
+  for (const CellVisibility::Seen& seen : visibility_.Cells()) {
+    for (const int index : Level()->cells[seen.cell].lamps) {
+      const LevelLamp& lamp = Level()->lamps[index];
+      if (lamp.cell == seen.cell) sprites_.AddHalo(lamp, baked.Brightness(lamp.circuit));
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/render/detail/FlatPass.h"
 #include "engine/render/detail/MeshPass.h"
+#include "engine/render/detail/Sprites.h"
 
 namespace Quorvale::Gpu {
 
@@ -24,7 +25,7 @@ class ViewPass {
   void GatherSubjects(const Camera& camera);
   void DrawShadowMap();
   void DrawSprites(const Camera& camera);
-  void AddSprite(const Vec3& center, const Vec3& across, const Vec3& along, const Color& color);
+  void AddLevelSprites();
   const LevelData* Level() const;
 
   Device& device_;
@@ -38,7 +39,7 @@ class ViewPass {
   int unrehearsedCells_ = 0;
   std::vector<Ref<ModelRenderer>> unrehearsedModels_;
   std::vector<Bounds> doors_;
-  std::vector<Overlay::PlacedVertex> sprites_;
+  Sprites sprites_;
 };
 
 }  // namespace Quorvale::Gpu
