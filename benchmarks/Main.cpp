@@ -1,11 +1,10 @@
 // quorvale-bench: measures the whole game on a fixed route, against its budgets.
-#include <sys/resource.h>
-
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 
 #include "benchmarks/Allocations.h"
 #include "benchmarks/Walk.h"
@@ -49,7 +48,8 @@ double ContentMb() {
   double bytes = 0;
   for (const std::string& folder : {SourceContentFolder(), BakedContentFolder()}) {
     for (const std::string& file : ListFiles(folder)) {
-      bytes += static_cast<double>(std::filesystem::file_size(std::filesystem::path(folder) / file));
+      bytes +=
+          static_cast<double>(std::filesystem::file_size(std::filesystem::path(folder) / file));
     }
   }
   return bytes / 1024 / 1024;

@@ -13,12 +13,12 @@
 namespace Quorvale {
 namespace {
 
-constexpr std::array kRoute{"Checkpoint spot",        "North-west corridor centre",
-                            "First ward centre",      "South-west corridor centre",
-                            "Reception centre",       "Hall centre",
-                            "Operation room centre",  "Upper east corridor centre",
-                            "Upper hall centre",      "Children's ward centre",
-                            "Men's ward centre",      "Bath room centre"};
+constexpr std::array kRoute{"Checkpoint spot",       "North-west corridor centre",
+                            "First ward centre",     "South-west corridor centre",
+                            "Reception centre",      "Hall centre",
+                            "Operation room centre", "Upper east corridor centre",
+                            "Upper hall centre",     "Children's ward centre",
+                            "Men's ward centre",     "Bath room centre"};
 
 constexpr float kSpeed = 4;
 constexpr float kDoorReach = 4;
@@ -33,7 +33,9 @@ void Walk::StoreCheckpoint() {
 
 Walk::Walk(Harness& harness)
     : harness_(harness), shutDoors_(harness.world.Root().GetAllInChildren<Door>()) {
-  const auto mark = [&](std::size_t i) { return FindNearest(harness.world.Root(), kRoute[i], "Mark").Position(); };
+  const auto mark = [&](std::size_t i) {
+    return FindNearest(harness.world.Root(), kRoute[i], "Mark").Position();
+  };
   for (std::size_t i = 1; i < kRoute.size(); ++i) {
     const NavPath path = Service<Navigation>().Mesh()->FindPath(mark(i - 1), mark(i));
     if (path.corners.empty()) throw ContentError(fmt::format("there is no way to '{}'", kRoute[i]));

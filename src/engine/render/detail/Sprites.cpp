@@ -23,8 +23,8 @@ void Sprites::Begin(const SceneObject& camera) {
 
 void Sprites::AddContactShadow(const Bounds& bounds, float floor) {
   const Vec3 reach = bounds.Size() * kShadowSpread;
-  Add(Flattened(bounds.Center()) + kUp * (floor + kShadowLift), kRight * reach.x, kForward * reach.z,
-      {0, 0, 0, kShadowDarkness});
+  Add(Flattened(bounds.Center()) + kUp * (floor + kShadowLift), kRight * reach.x,
+      kForward * reach.z, {0, 0, 0, kShadowDarkness});
 }
 
 // Drawn nearer and smaller, so that the ceiling does not cut it, and gone before it fills the view.
@@ -33,7 +33,8 @@ void Sprites::AddHalo(const LevelLamp& lamp, float brightness) {
   const float away = Distance(eye_, lamp.position);
   const float nearer = std::max(1 - 2.5F * lamp.glow / away, 0.55F);
   const float radius = lamp.glow * nearer * kHaloSpread;
-  const Vec3 color = glm::sqrt(lamp.light * brightness) * kHaloBrightness * InverseLerp(0.7F, 2.5F, away);
+  const Vec3 color =
+      glm::sqrt(lamp.light * brightness) * kHaloBrightness * InverseLerp(0.7F, 2.5F, away);
   Add(glm::mix(eye_, lamp.position, nearer), right_ * radius, up_ * radius, {color, 0});
 }
 
@@ -51,7 +52,8 @@ void Sprites::AddParticles(const ParticleSystem& system) {
   }
 }
 
-void Sprites::Add(const Vec3& center, const Vec3& across, const Vec3& along, const Color& premultiplied) {
+void Sprites::Add(const Vec3& center, const Vec3& across, const Vec3& along,
+                  const Color& premultiplied) {
   constexpr std::array<Vec2, 6> kCorners{{{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}}};
   for (const Vec2& corner : kCorners) {
     vertices_.push_back({center + across * corner.x + along * corner.y, corner, premultiplied});
