@@ -56,7 +56,7 @@ void AddCap(Shape& shape, std::span<const Vec2> outline, float z) {
     const Vec2 b = outline[left[1]];
     const Vec2 c = outline[left[2]];
     const auto covers = [&](uint32_t index) {
-      const Vec2 p = outline[index];
+      const Vec2& p = outline[index];
       return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
     };
     if (Cross(b - a, c - b) >= 0 && std::none_of(left.begin() + 3, left.end(), covers)) {
@@ -175,7 +175,7 @@ Shape Tube(std::span<const Vec3> path, float radius, int sides) {
 std::vector<Vec3> RoundCorners(std::span<const Vec3> path, float reach, int steps) {
   std::vector<Vec3> rounded{path.front()};
   for (size_t i = 1; i + 1 < path.size(); ++i) {
-    const Vec3 corner = path[i];
+    const Vec3& corner = path[i];
     const auto toward = [&](Vec3 neighbor) {
       return glm::mix(corner, neighbor, std::min(reach / glm::distance(corner, neighbor), 0.45F));
     };
