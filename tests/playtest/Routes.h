@@ -1,0 +1,13 @@
+// The ways through the game that the playtest knows. A route throws Stuck unless it ends as it
+// should.
+#pragma once
+
+#include "playtest/Playthrough.h"
+
+namespace Quorvale::Routes {
+
+void Story(Playthrough& play, int character);
+void Resume(Playthrough& play, int character);
+void Caught(Playthrough& play, int character);
+
+}  // namespace Quorvale::Routes
