@@ -36,6 +36,7 @@ class Input : public System {
   Vec2 MouseDelta() const { return mouseDelta_; }  // In counts, y up.
   float Wheel() const { return wheel_; }
   const std::vector<PointerEvent>& Pointers() const { return pointers_; }
+  const std::vector<PointerEvent>& PressedPointers() const { return down_; }
   const std::string& TypedText() const { return typed_; }
   Vec2 ScreenSize() const { return screenSize_; }
 

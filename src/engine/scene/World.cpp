@@ -29,6 +29,7 @@ struct World::Load {
   std::string name;
   SceneObject holder{""};
   std::optional<SceneBuilder> builder;
+  bool held = false;
 };
 
 World::World(std::uint64_t seed) : random(seed), root_(std::make_unique<SceneObject>("")) {
@@ -79,6 +80,15 @@ void World::Step(float seconds) {
 
 void World::LoadScene(const std::string& name) { load_ = std::make_unique<Load>(name); }
 
+void World::LoadSceneAndHold(const std::string& name) {
+  LoadScene(name);
+  load_->held = true;
+}
+
+void World::ReleaseScene() {
+  if (load_) load_->held = false;
+}
+
 void World::LoadSceneNow(const std::string& name) {
   LoadScene(name);
   while (load_ && load_->name == name) ContinueLoad(SIZE_MAX);
@@ -95,7 +105,7 @@ void World::ContinueLoad(std::size_t componentCount) {
   std::unique_ptr<Load> load = std::move(load_);  // A load that fails is over.
   const bool planned = load->builder.has_value();
   if (!planned) load->builder.emplace(PlanScene(load->name), load->holder);
-  if (!planned || !load->builder->Read(componentCount)) {
+  if (!planned || !load->builder->Read(componentCount) || load->held) {
     load_ = std::move(load);
     return;
   }

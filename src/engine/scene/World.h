@@ -39,6 +39,9 @@ class World {
   // Builds "scenes/<name>.yaml" over the next frames, then replaces the present scene with it.
   // A load that is under way is dropped.
   void LoadScene(const std::string& name);
+  // The same, but the present scene goes on until ReleaseScene has been called.
+  void LoadSceneAndHold(const std::string& name);
+  void ReleaseScene();
   bool Loading() const { return load_ != nullptr; }
   // These replace the scene at once, and so are only for use between frames.
   void LoadSceneNow(const std::string& name);

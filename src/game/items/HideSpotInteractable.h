@@ -17,6 +17,8 @@ class HideSpotInteractable : public InteractableItemBase {
 
   // Takes the player in, or out if he is hiding. A second call within a moment is refused.
   void Hide();
+  // Takes him out, however lately he came in.
+  void Leave() { SetPlayerInside(false); }
 
   Ref<Camera> camera;
   Event<> OnHide;

@@ -2,6 +2,7 @@
 // outline's width pulse: the glow of an item.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -9,6 +10,7 @@
 namespace Quorvale {
 
 class ModelRenderer;
+struct Outline;
 
 class OutlineQuorvale : public Component {
  public:
@@ -36,6 +38,7 @@ class OutlineQuorvale : public Component {
 
  private:
   float Width() const;
+  void Apply(const std::optional<Outline>& outline) const;
 
   std::vector<Ref<ModelRenderer>> renderers_;
   bool blinkState_ = false;

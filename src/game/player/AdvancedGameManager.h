@@ -39,11 +39,17 @@ struct Mobile_UI_Toggle_Visibility {  // NOLINT(readability-identifier-naming)
 
 class AdvancedGameManager : public Component {
  public:
+  static constexpr const char* kDifficultyKey = "Difficulty";
+  static constexpr int kNormalDifficulty = 1;
+
   static void Describe(Description<AdvancedGameManager>& type);
 
   void Awake() override;
   void Start() override;
   void Update() override;
+
+  // The joystick and the look pad, which never show under the keyboard scheme.
+  static void ShowTouchControls(bool shown);
 
   static inline Ref<AdvancedGameManager> Instance;
   static inline bool isPcControls = true;
@@ -54,7 +60,7 @@ class AdvancedGameManager : public Component {
   bool canPlayerEscapeByClickEnough = true;
   int neededClickAmountToEscape = 10;
   float durationForClickingTime = 3;
-  int Difficulty = 1;
+  int Difficulty = kNormalDifficulty;
   Mobile_UI_Toggle_Visibility MobileUIToggleVisibility;
   std::vector<ButtonAccessKey> ButtonAcessKeyList;  // The first that can be clicked wins.
 };

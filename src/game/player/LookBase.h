@@ -10,6 +10,9 @@ class Camera;
 
 class LookBase : public Component {
  public:
+  // The stored factor on all look input.
+  static constexpr const char* kSensitivityKey = "MouseSensivity";
+
   static void Describe(Description<LookBase>& type);
 
   void Awake() override;
