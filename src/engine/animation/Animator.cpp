@@ -25,8 +25,8 @@ struct Animator::Mix {
     return Lerp(slower->Travel(phase), faster->Travel(phase), share);
   }
 
-  const Motion* slower;
-  const Motion* faster;
+  const FigureMotion* slower;
+  const FigureMotion* faster;
   float share;
 };
 
@@ -172,7 +172,7 @@ void Animator::PoseJoints() {
 // An event calls the operation of its name on each of the object's components that has one.
 void Animator::FireEvents(Playback before, float phase) {
   const Asset<const AnimatorController> controller = controller_;
-  const Motion& motion = *MixOf(before).slower;
+  const FigureMotion& motion = *MixOf(before).slower;
   for (const AnimatorController::State::Cue& cue : controller->states[before.state].cues) {
     const float first = cue.time / motion.length;
     const float due = motion.loops ? first + std::ceil(before.phase - first) : first;

@@ -37,7 +37,7 @@ Data LoadFile(const std::string& name) {
 
 AnimatorController::State ReadState(const Data& entry, const AnimatorController& controller) {
   entry.AllowOnly({"blend", "motions", "events"});
-  const std::vector<Motion>& motions = controller.motions->motions;
+  const std::vector<FigureMotion>& motions = controller.motions->motions;
   AnimatorController::State state;
   state.name = entry.Key();
   if (entry.Has("blend"))

@@ -26,7 +26,7 @@ struct AnimatorController {
   struct State {
     struct Stop {
       float at = 0;
-      const Motion* motion = nullptr;
+      const FigureMotion* motion = nullptr;
     };
     struct Cue {
       float time = 0;

@@ -11,7 +11,7 @@ struct Between {
   float share;
 };
 
-Between FramesAt(const Motion& motion, float phase) {
+Between FramesAt(const FigureMotion& motion, float phase) {
   const std::size_t steps = motion.frames.size() - 1;
   const float place =
       (motion.loops ? glm::fract(phase) : Clamp01(phase)) * static_cast<float>(steps);
@@ -21,7 +21,7 @@ Between FramesAt(const Motion& motion, float phase) {
 
 }  // namespace
 
-void Motion::BlendInto(Pose& pose, float phase, float weight) const {
+void FigureMotion::BlendInto(Pose& pose, float phase, float weight) const {
   if (weight <= 0) return;
   const auto [before, after, share] = FramesAt(*this, phase);
   pose.hips = Lerp(pose.hips, Lerp(before.hips, after.hips, share), weight);
@@ -32,7 +32,7 @@ void Motion::BlendInto(Pose& pose, float phase, float weight) const {
   }
 }
 
-float Motion::Travel(float phase) const {
+float FigureMotion::Travel(float phase) const {
   const auto [before, after, share] = FramesAt(*this, phase);
   return Lerp(before.travel, after.travel, share) +
          (loops ? std::floor(phase) * frames.back().travel : 0);

@@ -19,7 +19,7 @@ struct Pose {
   }
 };
 
-struct Motion {
+struct FigureMotion {
   // Moves a pose part of the way towards this motion's. `phase` is 0 at its start and 1 at its end.
   void BlendInto(Pose& pose, float phase, float weight) const;
   // Goes on growing with every round of a loop.
@@ -42,7 +42,7 @@ struct MotionSet {
   void Save(const std::string& path) const;
 
   std::vector<Joint> joints;
-  std::vector<Motion> motions;
+  std::vector<FigureMotion> motions;
 
   template <class Archive>
   void Serialize(Archive& archive) {

@@ -19,7 +19,8 @@ float NamedAxis(std::string_view name) {
   if (name == "Horizontal") {
     return EitherOf(input.Axis(Key::A, Key::D), input.Axis(Key::Left, Key::Right));
   }
-  if (name == "Vertical") return EitherOf(input.Axis(Key::S, Key::W), input.Axis(Key::Down, Key::Up));
+  if (name == "Vertical")
+    return EitherOf(input.Axis(Key::S, Key::W), input.Axis(Key::Down, Key::Up));
   return 0;
 }
 

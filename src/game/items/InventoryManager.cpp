@@ -64,7 +64,8 @@ void InventoryManager::Awake() { Instance = this; }
 void InventoryManager::Update() {
   if (!isInventoryOpened || Front() == nullptr) return;
   SceneObject& shown = Front()->Object();
-  shown.SetLocalRotation(shown.LocalRotation() * Euler(0, kSpinDegreesPerSecond * Time::Delta(), 0));
+  shown.SetLocalRotation(shown.LocalRotation() *
+                         Euler(0, kSpinDegreesPerSecond * Time::Delta(), 0));
 
   if (!AdvancedGameManager::isPcControls) return;
   const Input& input = Service<Input>();
@@ -99,7 +100,8 @@ void InventoryManager::Show_Inventory() {
   GameCanvas& hud = *GameCanvas::Instance;
   isInventoryOpened ? hud.Hide_GameUI() : hud.Show_GameUI();
   HeroPlayerScript::Instance->FPSHands->SetActive(!isInventoryOpened);
-  if (MapManager::Instance) MapManager::Instance->OpenMapBtn->Object().SetActive(!isInventoryOpened);
+  if (MapManager::Instance)
+    MapManager::Instance->OpenMapBtn->Object().SetActive(!isInventoryOpened);
 
   SlotContainer->SetActive(isInventoryOpened);
   for (int slot = 0; slot < Count(); ++slot) {
@@ -208,8 +210,11 @@ void InventoryManager::Remove_Item() {
 }
 
 int InventoryManager::IndexOf(ItemType type) const {
-  const auto typeOf = [](const Ref<UniversalItemScript>& item) { return item->ItemData().itemType; };
-  return static_cast<int>(std::ranges::find(ItemsInInventory, type, typeOf) - ItemsInInventory.begin());
+  const auto typeOf = [](const Ref<UniversalItemScript>& item) {
+    return item->ItemData().itemType;
+  };
+  return static_cast<int>(std::ranges::find(ItemsInInventory, type, typeOf) -
+                          ItemsInInventory.begin());
 }
 
 UniversalItemScript* InventoryManager::Front() const {

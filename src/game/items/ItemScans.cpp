@@ -14,7 +14,8 @@ namespace {
 std::optional<float> ViewAngle(const SceneObject& viewpoint, const ItemBase& item) {
   const ItemDataBase& data = item.ItemData();
   const float facing = AngleBetween(viewpoint.Forward(), item.Object().Forward());
-  const float angle = AngleBetween(item.Object().Position() - viewpoint.Position(), viewpoint.Forward());
+  const float angle =
+      AngleBetween(item.Object().Position() - viewpoint.Position(), viewpoint.Forward());
   if (180 - facing >= data.angleFactor || angle > data.AccessAngleDegree) return std::nullopt;
   return angle;
 }

@@ -8,9 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Description.h"
-#include "game/kit/CoinToss.h"
 #include "engine/scene/Ease.h"
 #include "game/core/AudioManager.h"
+#include "game/kit/CoinToss.h"
 #include "game/kit/EnemySpawnerScript.h"
 #include "game/player/AdvancedGameManager.h"
 #include "game/player/HeroPlayerScript.h"
@@ -94,7 +94,8 @@ void DemonScript::TakeBody() {
 }
 
 void DemonScript::ApplyDifficulty() {
-  const int level = AdvancedGameManager::Instance->Difficulty - AdvancedGameManager::kNormalDifficulty;
+  const int level =
+      AdvancedGameManager::Instance->Difficulty - AdvancedGameManager::kNormalDifficulty;
   if (std::abs(level) != 1) return;
   const bool hard = level > 0;
   health += hard ? kHealthStep : -kHealthStep;
@@ -207,7 +208,8 @@ void DemonScript::Seize() {
 }
 
 void DemonScript::GetDamageByPistolOrBaseBallStick(float damage) {
-  if (Suffer(damage, false)) StartRoutine(After(kStaggerSeconds, Clock::Game, [this] { Recover(); }));
+  if (Suffer(damage, false))
+    StartRoutine(After(kStaggerSeconds, Clock::Game, [this] { Recover(); }));
 }
 
 void DemonScript::GetDamageByFlashlight(float damage) { Suffer(damage, true); }

@@ -50,7 +50,8 @@ void DoorScript::UnlockAndOpen() {
 }
 
 DoorScript* DoorScript::FindPartner() const {
-  for (const auto& collider : Service<Physics>().OverlapSphere(Object().Position(), kPartnerRange)) {
+  for (const auto& collider :
+       Service<Physics>().OverlapSphere(Object().Position(), kPartnerRange)) {
     auto* door = collider->Object().Get<DoorScript>();
     if (door != nullptr && door != this) return door;
   }
@@ -62,7 +63,8 @@ void DoorScript::Swing() {
   if (blink != nullptr && blink->Enabled()) blink->Disable();
 
   const Ref<ClipPlayer> animation = Object().Get<ClipPlayer>();
-  const char* clip = leftDoor ? "Custom_Animation_DoorLeft_Open" : "Custom_Animation_DoorRight_Open";
+  const char* clip =
+      leftDoor ? "Custom_Animation_DoorLeft_Open" : "Custom_Animation_DoorRight_Open";
   isOpened = !isOpened;
   if (isOpened) {
     animation->Play(clip);

@@ -65,7 +65,8 @@ void EntranceScript::Affect(SceneObject& object) const {
     body->AddTorqueImpulse({RandomTorque(), RandomTorque(), RandomTorque()});
   } else {
     body->useGravity = true;
-    body->AddExplosionForce(ExplosionPower, RandomPointNear(objectsToAct.front()->Position()), Range);
+    body->AddExplosionForce(ExplosionPower, RandomPointNear(objectsToAct.front()->Position()),
+                            Range);
   }
 }
 

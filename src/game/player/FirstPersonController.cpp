@@ -147,10 +147,10 @@ float FirstPersonController::TargetSpeed() {
 }
 
 Vec2 FirstPersonController::ReadInput() const {
-  const Vec2 input =
-      AdvancedGameManager::isPcControls
-          ? Vec2(NamedAxis("Horizontal"), NamedAxis("Vertical"))
-          : Vec2(SimpleJoystick::Instance->HorizontalValue, SimpleJoystick::Instance->VerticalValue);
+  const Vec2 input = AdvancedGameManager::isPcControls
+                         ? Vec2(NamedAxis("Horizontal"), NamedAxis("Vertical"))
+                         : Vec2(SimpleJoystick::Instance->HorizontalValue,
+                                SimpleJoystick::Instance->VerticalValue);
   // A sprint with no direction goes straight ahead.
   return input == Vec2() && isSprinting ? Vec2(0, 1) : input;
 }

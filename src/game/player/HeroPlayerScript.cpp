@@ -100,7 +100,8 @@ void HeroPlayerScript::GetDamage(int damage) {
 
   DeactivatePlayer();
   hud.Show_GameOverPanel();
-  for (const auto& hand : {FPSHands, Hand_FlashLight, Hand_Pistol, Hand_Key}) hand->SetActive(false);
+  for (const auto& hand : {FPSHands, Hand_FlashLight, Hand_Pistol, Hand_Key})
+    hand->SetActive(false);
 }
 
 void HeroPlayerScript::Get_Health(int amount) {

@@ -102,7 +102,9 @@ Routine PistolScript::Reload(float delay) {
   co_await GameSeconds(kMagazineInSeconds);
 }
 
-void PistolScript::ShowAmmo() const { GameCanvas::Instance->Update_Text_Ammo(AmmoInMag, AmmoTotal); }
+void PistolScript::ShowAmmo() const {
+  GameCanvas::Instance->Update_Text_Ammo(AmmoInMag, AmmoTotal);
+}
 
 void PistolAmmoScript::Describe(Description<PistolAmmoScript>& type) {
   type.Field("AmmoCount", &PistolAmmoScript::AmmoCount);

@@ -90,7 +90,9 @@ void TouchpadFPSLook::CameraLookAt(Ref<SceneObject> lookPoint, float duration, f
 
 Routine TouchpadFPSLook::ScriptedLook(Ref<SceneObject> lookPoint, float duration, float lookTime,
                                       std::function<void()> onComplete) {
-  const auto towardsPoint = [&] { return LookRotation(lookPoint->Position() - Object().Position()); };
+  const auto towardsPoint = [&] {
+    return LookRotation(lookPoint->Position() - Object().Position());
+  };
   const Quat start = Object().Rotation();
   const Quat goal = towardsPoint();
   const Motion turn = Ease(duration, Clock::Real, [&](float t) { Face(Lerp(start, goal, t)); });

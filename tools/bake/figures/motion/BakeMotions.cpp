@@ -45,8 +45,8 @@ class Performance {
     }
   }
 
-  Motion Record(const std::string& name) {
-    Motion motion{name, length_, recipe_.Get("loop", false), {}};
+  FigureMotion Record(const std::string& name) {
+    FigureMotion motion{name, length_, recipe_.Get("loop", false), {}};
     const int steps = static_cast<int>(std::ceil(length_ * kFramesPerSecond));
     for (int frame = 0; frame <= steps; ++frame) {
       phase_ = static_cast<float>(frame) / static_cast<float>(steps);
