@@ -1,9 +1,5 @@
 // Carries out a room's furnishing file: a list of models, lamps, decals, signs, services and marks.
-//
-// An entry stands `at` [x, z] on the floor (or under the ceiling, if it hangs), or with its back to
-// a `wall`, `along` it and `out` from it; a list of places repeats it. `y` is its height over the
-// floor, and `yaw`, `pitch` and `roll` turn it. What a model `carries` is placed in that model's
-// own space and dropped onto it, from `y` if that is given.
+// content/levels/README.md describes the entries.
 #pragma once
 
 #include "bake/level/Cell.h"
