@@ -42,7 +42,8 @@ Texel Enamel(Vec2 uv) {
   Vec3 paint = Vec3(0.95F) * (1 - 0.22F * Above(0.4F, 0.35F, dirt)) * (1 - 0.3F * Scratches(uv, 9));
   paint *= Lerp(Vec3(1), Vec3(0.76F, 0.64F, 0.5F), 0.7F * Above(0.52F, 0.11F, decay) + 0.6F * runs);
   return {Lerp(paint, Rust(uv).color * 1.15F, chip),
-          0.8F * (1 - chip) + 2.5F * Noise(uv, Vec2(12), 10), Lerp(0.4F + 0.4F * dirt, 1.0F, chip)};
+          0.8F * (1 - chip) + 2.5F * Noise(uv, Vec2(12), 10),
+          Lerp(0.5F + 0.45F * dirt, 1.0F, chip)};
 }
 
 Texel Steel(Vec2 uv) {
@@ -54,7 +55,7 @@ Texel Steel(Vec2 uv) {
   Vec3 color = Vec3(0.72F, 0.76F, 0.79F) * (0.93F + 0.12F * brushing + 0.2F * Scratches(uv, 15));
   color *= Lerp(Vec3(1), Vec3(0.72F, 0.68F, 0.6F), 0.7F * tarnish + 0.3F * TideMarks(uv, 6, 16));
   return {Lerp(color, Rust(uv).color, spots), 0.15F * brushing + 3 * Noise(uv, Vec2(6), 17),
-          0.4F + 0.35F * tarnish + 0.25F * spots};
+          0.5F + 0.35F * tarnish + 0.15F * spots};
 }
 
 Texel Wood(Vec2 uv) {
