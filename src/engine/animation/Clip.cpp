@@ -43,13 +43,17 @@ Clip::Track ReadTrack(const Data& track, SceneObject* from) {
   return {&component, std::bind_front(field->key, InstanceOf(component)), std::move(curve)};
 }
 
+Data LoadFile(const Data& name) {
+  const std::optional<std::string> path = FindContent("clips/" + name.Text() + ".yaml");
+  if (!path) name.Fail("there is no clip '" + name.Text() + "'");
+  return Data::Load(*path);
+}
+
 }  // namespace
 
-void Clip::Read(const Data& fileName, SceneObject* from) {
-  const std::string& file = fileName.Text();
-  const std::optional<std::string> path = FindContent("clips/" + file + ".yaml");
-  if (!path) fileName.Fail("there is no clip '" + file + "'");
-  const Data clip = Data::Load(*path);
+void Clip::Read(const Data& source, SceneObject* from) {
+  const std::string file = source.IsMap() ? "" : source.Text();
+  const Data clip = source.IsMap() ? source : LoadFile(source);
   clip.AllowOnly({"name", "length", "loop", "tracks", "events"});
 
   name = clip.Get("name", file.substr(file.rfind('/') + 1));

@@ -26,7 +26,8 @@ struct Clip {
     Binding binding;
   };
 
-  void Read(const Data& fileName, SceneObject* from);
+  // Takes the name of a file, or a short clip written out in its place.
+  void Read(const Data& source, SceneObject* from);
   // Tracks whose targets have been destroyed are passed over.
   void Apply(float time) const;
 

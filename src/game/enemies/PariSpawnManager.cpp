@@ -53,6 +53,7 @@ bool PariSpawnManager::SpawnAI(const Vec3& spawnPoint) {
     Log::Warning("no valid surface found.");
     return false;
   }
+  agent_->SetEnabled(true);
   agent_->Warp(*place);
   Object().SetPose(*place, LookRotation(Flattened(player_->Position() - *place)));
   agent_->SetDestination(*place);

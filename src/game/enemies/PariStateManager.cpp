@@ -28,7 +28,7 @@ void PariStateManager::Describe(Description<PariStateManager>& type) {
 void PariStateManager::Awake() {
   instance = this;
   player = FindWithTag("Player");
-  mainCamera_ = Camera::Main();
+
   animator = Object().GetInChildren<Animator>();
   agent = Object().Get<NavAgent>();
   pariAudioClipManager = Object().Get<PariAudioClipManager>();
@@ -37,6 +37,7 @@ void PariStateManager::Awake() {
 }
 
 void PariStateManager::Start() {
+  mainCamera_ = Camera::Main();
   SetDisolveHandler(false);
   switchState(appearState);
   // A scene without the story has no prank to wait for.

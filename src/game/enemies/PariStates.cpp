@@ -177,10 +177,9 @@ void P_DisappearIntoWallsState::WalkIntoWall(PariStateManager& pari) {
   if (!isDailogPlayed_)
     isDailogPlayed_ = pari.pariAudioClipManager->Say(&Voice::GetDespawnDataClips);
 
-  if (arrived && Lean(pari, 0, kStraightenSpeed)) {
-    pari.agent->SetEnabled(true);
-    Vanish(pari);
-  }
+  // Her agent stays off until she is next placed, or it would pull her back into sight as she
+  // fades.
+  if (arrived && Lean(pari, 0, kStraightenSpeed)) Vanish(pari);
 }
 
 void P_DisappearByChaseTowardsPlayerState::EnterState(PariStateManager& pari) {

@@ -9,7 +9,7 @@ namespace {
 
 constexpr IVec2 kSize{512, 640};
 constexpr float kCameraDistance = 110;
-constexpr float kPictureHeight = 46;
+constexpr float kPictureHeight = 42;
 constexpr float kTouching = 0.03F;
 
 class Studio {
@@ -22,12 +22,12 @@ class Studio {
 
   // Linear light arriving at a point of the picture, from -0.5 to 0.5 up its height.
   Vec3 Expose(Vec2 place) const {
-    const Ray ray{Vec3(0, -5.5F, 2) - view_ * kForward * kCameraDistance,
+    const Ray ray{Vec3(0, -4.5F, 2) - view_ * kForward * kCameraDistance,
                   view_ * Normalized({place * kPictureHeight, kCameraDistance})};
     for (float depth = kCameraDistance - 25; depth < kCameraDistance + 25;) {
       const auto [distance, piece] = solid_.Find(ray.At(depth), 4);
       if (distance < kTouching) return Shade(*piece, ray.At(depth), ray.direction);
-      depth += 0.7F * distance;
+      depth += 0.55F * distance;
     }
     return Vec3(0.03F, 0.042F, 0.046F) * (0.3F + 1.4F * Mottle({place, 0}, {0.2F, 0.5F, 1})) *
            Ramp(0.75F, 0, glm::length(place));
@@ -37,7 +37,7 @@ class Studio {
   float Unshadowed(Vec3 point, Vec3 toLamp) const {
     float light = 1;
     for (float along = 0.3F; along < 20 && light > 0.01F; along *= 1.35F) {
-      light = std::min(light, 6 * solid_.Find(point + toLamp * along, along).distance / along);
+      light = std::min(light, 4 * solid_.Find(point + toLamp * along, along).distance / along);
     }
     return SmoothStep(light);
   }
@@ -78,7 +78,7 @@ Bitmap Portrait(const Figure& bust, float turn) {
                          Ramp(-0.75F, -0.15F, place(0).y);
       const Vec3 print = glm::sqrt(light / (1.0F + 0.5F * light));
       picture.At(x, y) =
-          Rgba8::From({Lerp(print, Vec3(print.g), 0.25F) + 0.04F * (Hash(x, y) - 0.5F), 1});
+          Rgba8::From({Lerp(print, Vec3(print.g), 0.4F) + 0.04F * (Hash(x, y) - 0.5F), 1});
     }
   });
   return picture;

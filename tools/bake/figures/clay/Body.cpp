@@ -130,23 +130,26 @@ Field Body::Torso(float slack) const {
             4 * girth, 0.72F)
       .Ball(OnSpine(0.7F), Vec3(14.5F * girth, 0.37F * torso, 11 * girth) + slack, 3 * girth)
       .Ball(OnSpine(0.86F, 7 * girth, -5.5F * girth), Vec3(7, 9, 4.5F) * girth + slack, 2 * girth)
-      .Limb(OnSpine(1.07F, 2, -3.5F * girth), 4.5F * girth + slack / 2, OnArm(0),
-            4.4F * limbs + slack / 2, 4 * girth);
+      .Limb(OnSpine(1.07F, 2, -3.5F * girth), 4.5F * girth + slack / 2, OnArm(0.02F),
+            3.6F * limbs + slack / 3, 4 * girth);
   return body;
 }
 
 void Body::AddArms(Field& field, float to, float slack) const {
   const auto radius = [&](float bare) { return bare * limbs + slack; };
-  field.Limb(OnArm(0.04F), 4.9F * limbs + slack / 2, OnArm(0.48F), radius(3.2F), 2 * girth)
-      .Ball(OnArm(0.5F) - kForward * limbs, Vec3(radius(3)), 1)
-      .Limb(OnArm(0.61F), radius(3.9F), OnArm(std::max(to, 0.7F)), 2 * hand + slack, 2.5F * limbs);
+  field.Limb(OnArm(0.07F), 4.6F * limbs + slack / 2, OnArm(0.5F), radius(3), 2 * girth)
+      .Ball(OnArm(0.5F) - kForward * limbs, Vec3(radius(2.6F)), 0.6F)
+      .Limb(OnArm(0.5F), radius(2.9F), OnArm(0.61F), radius(3.5F), 0.6F)
+      .Limb(OnArm(0.61F), radius(3.5F), OnArm(std::max(to, 0.7F)), 1.9F * hand + slack, 0.6F);
 }
 
 void Body::AddLegs(Field& field, float from, float slack) const {
   const auto radius = [&](float bare) { return bare * limbs + slack; };
+  const Vec3 calf = OnLeg(0.65F) - kForward * limbs;
   field.Limb(OnLeg(from), radius(7.6F - 6 * from), OnLeg(0.48F), radius(4.5F), 2)
       .Ball(OnLeg(0.5F) + kForward * 1.5F * limbs, Vec3(radius(4.1F)), 1)
-      .Limb(OnLeg(0.65F) - kForward * limbs, radius(5), OnLeg(0.95F), radius(2.8F), 3 * limbs);
+      .Limb(OnLeg(0.5F), radius(4), calf, radius(4.9F), 0.6F)
+      .Limb(calf, radius(4.9F), OnLeg(0.98F), radius(2.8F), 0.6F);
 }
 
 Piece Body::Gown(float hem, float flare, float sleeves, Paint paint) const {
@@ -159,10 +162,9 @@ Piece Body::Gown(float hem, float flare, float sleeves, Paint paint) const {
     const float onSleeve = Ramp(0, 0.2F, AlongArm(p)) *
                            Ramp(shoulders - 2, shoulders + 4, std::abs(p.x)) *
                            Ramp(leg, leg * 1.1F, p.y);
-    if (onSleeve >= 1)
-      return 0.5F * girth * Folds({AlongArm(p) * arm, p.y, p.z}, Vec3(5, 16, 12) * girth);
+
     const float hanging =
-        (0.45F + 1.2F * Ramp(leg * 1.2F, hem, p.y)) * Folds(p, Vec3(7, 70, 7) * girth);
+        (0.6F + 1.1F * Ramp(leg * 1.2F, hem, p.y)) * Folds(p, Vec3(7, 70, 7) * girth);
     return girth * Lerp(hanging,
                         0.5F * Folds({AlongArm(p) * arm, p.y, p.z}, Vec3(5, 16, 12) * girth),
                         onSleeve);
@@ -172,7 +174,7 @@ Piece Body::Gown(float hem, float flare, float sleeves, Paint paint) const {
         std::min((AlongArm(p) - sleeves) * arm,
                  11 * limbs - DistanceToSegment(RightHalf(p), OnArm(0), OnArm(1)));
     const float inCollar =
-        6.3F * head - DistanceToSegment(p, OnSpine(1.06F, 0, 0), OnSpine(1.5F, 0, -5));
+        5.4F * head - DistanceToSegment(p, OnSpine(1.08F, 0, -1), OnSpine(1.5F, 0, -5));
     return std::max({hem + 9 * girth * (Mottle(p, 9 * girth) - 0.5F) - p.y, pastCuff, inCollar});
   };
   return {.field = gown,

@@ -10,32 +10,35 @@ Field Skull(const Face& face) {
   const float down = face.length;
   const float gaunt = face.gaunt;
   const Vec3 jawCorner{4.5F * face.jaw, -7.4F * down, 1.4F};
-  const float cheek = 2.9F - 2 * gaunt;
+  const float cheek = 3.1F - 2.2F * gaunt;
   Field head;
   head.Ball({0, 3, -0.8F}, {7.2F, 8, 9.4F})
       .Ball({0, 3.8F, 3.2F}, {5.8F, 5.2F, 5.7F}, 1.5F)
       .Ball({0, -3.3F * down, 3.2F}, {5.8F - gaunt, 5.4F * down, 5.3F}, 1.5F)
       .Ball({0, -7.4F * down, 3.6F}, {3.9F * face.jaw, 3.2F * down, 4}, 1.5F)
       .Limb({5.4F, -2.5F, 0.4F}, 1, jawCorner, 1.1F, 1.5F)
-      .Limb(jawCorner, 1.1F, {0.9F, -10.2F * down, 7.3F}, 1.4F, 1.6F)
+      .Limb(jawCorner, 1.1F, {1.2F, -9.8F * down, 6.4F}, 1.2F, 1.6F)
+      .Ball({0, -9.9F * down, 7.1F}, {2.1F, 1.5F, 1.6F}, 1)
       .Ball({0, -6.6F * down, 6.5F}, {3, 2.8F * down, 2.9F}, 1.4F)
-      .Limb({4.3F, -2.2F, 6.1F}, 1.35F, {6.1F, -1.3F, 1.5F}, 0.8F, 1.8F - gaunt)
-      .Ball({3.1F, -3.8F * down, 5.4F}, Vec3(cheek), 1.4F)
+      .Limb({4.3F, -2.2F, 6.1F}, 1.35F, {6.1F, -1.3F, 1.5F}, 0.8F, 2.2F - 1.1F * gaunt)
+      .Ball({2.9F, -4.6F * down, 5.1F}, Vec3(cheek), 1.4F)
       .Hollow({8.1F, 2, 4.2F}, {1.2F + gaunt, 2.6F, 2.6F}, 1.5F)
-      .Hollow({7.9F - 1.7F * gaunt, -5.9F * down, 6}, {2.2F, 2.9F, 2.9F}, 1.5F);
+      .Hollow({8.8F - 2.6F * gaunt, -5.9F * down, 6}, {2.2F, 2.9F, 2.9F}, 1.5F);
   head.Limb({0, -4, -2}, face.neck * 0.94F, {0, -21, -3.6F}, face.neck * 1.05F, 1.6F)
       .Limb({face.neck - 0.2F, -4, -2}, 1, {1.3F, -19, face.neck - 3.9F}, 0.5F + 0.4F * gaunt,
             1.7F - gaunt)
+      .Ball({0, -22, -2.6F}, Vec3(1.7F, 1, 1.5F) * face.neck, 2)
       .Ball({0, -13.5F * down, face.neck - 3.8F}, Vec3(0.6F + gaunt), 1.2F)
       .Ball({7.4F, -1.3F, -0.6F}, {0.55F, 2.9F, 1.7F}, 0.5F, {-12, -24, -8})
-      .Hollow({8, -1.3F, -0.2F}, {0.6F, 1.9F, 1}, 0.3F, {-12, -24, -8});
+      .Hollow({7.85F, -0.9F, -0.4F}, {0.5F, 2, 1.15F}, 0.2F, {-12, -24, -8})
+      .Hollow({7.4F, -1.9F, 0.1F}, Vec3(0.7F), 0.2F);
   return head;
 }
 
 void SculptEyes(Field& head, const Face& face) {
   const Vec3 eye = face.Eye();
-  head.Hollow({3.1F, 0, 9.3F}, {2.1F, 1.4F + 0.6F * face.gaunt, 1.7F + 1.1F * face.gaunt},
-              1.1F - 0.4F * face.gaunt)
+  head.Hollow({3.1F, 0, 9.3F}, {2.1F, 1.2F + 0.8F * face.gaunt, 1.4F + 1.4F * face.gaunt},
+              1.3F - 0.6F * face.gaunt)
       .Limb({1.1F, 1.9F - 0.55F * face.frown, 8.2F}, 0.85F * face.brow,
             {4.6F, 2.1F + 0.3F * face.frown, 6.7F}, 0.7F * face.brow, 1)
       .Ball(eye, Vec3(face.eye + 0.2F), 0.45F)
@@ -68,8 +71,8 @@ void SculptMouth(Field& head, const Face& face) {
     return;
   }
   const float corner = 2.4F * face.length;
-  head.Limb(at(0.4F, 0.36F, 9.3F), 0.42F, at(corner, 0, 8.2F), 0.16F, 0.35F)
-      .Limb(at(0.3F, -0.46F, 9.15F), 0.5F, at(corner - 0.2F, -0.1F, 8.2F), 0.16F, 0.35F)
+  head.Limb(at(0, 0.3F, 9.2F), 0.4F, at(corner, 0, 8.2F), 0.16F, 0.35F)
+      .Limb(at(0, -0.4F, 9.05F), 0.48F, at(corner - 0.2F, -0.1F, 8.2F), 0.16F, 0.35F)
       .Groove(at(0, 0, 9.7F), 0.14F, at(corner, 0, 8.55F), 0.12F, 0.12F);
 }
 
@@ -129,27 +132,30 @@ Piece Eyes(const Face& face, const Frame& frame, const EyeLook& look) {
 
 void AddTeeth(Figure& figure, const Face& face, const Frame& frame, float point) {
   constexpr int kTeeth = 16;
+  constexpr float kShareMissing = 0.07F;
   Dice dice(kTeeth);
   for (const float up : {1.0F, -1.0F}) {
-    const float crown = face.maw * (up > 0 ? 0.72F : 0.6F);
+    const float crown = face.maw * (up > 0 ? 0.85F : 0.7F);
     Field row = Field::Asymmetric();
     for (int tooth = 0; tooth < kTeeth; ++tooth) {
       const float turn = 170 * (static_cast<float>(tooth) / (kTeeth - 1) - 0.5F);
-      Vec3 bite = Euler(0, turn, 0) * Vec3(0, 0, 3.55F + 0.1F * up) + Vec3(0, 0, 5.2F);
+      Vec3 bite =
+          Euler(0, turn, 0) * kForward * Vec3(2.8F, 0, 3.3F + 0.12F * up) + Vec3(0, 0, 5.2F);
       bite.y = face.MouthLine(bite.x);
       const Vec3 root = bite + Vec3(0, up * crown, 0);
       const Vec3 tip = bite + Vec3(0, up * (0.36F - 0.6F * point), 0) +
-                       dice.Within(Vec3(0.08F, 0.13F + 0.3F * point, 0.14F));
-      row.Ball(root + Vec3(0, up * 0.6F, -0.1F), {0.55F, 0.9F, 0.55F}, 0.2F)
-          .Limb(root, 0.3F, tip, 0.33F - 0.25F * point);
+                       dice.Within(Vec3(0.17F, 0.26F + 0.25F * point, 0.25F));
+      row.Ball(root + Vec3(-0.06F * root.x, up * 0.55F, -0.2F), {0.48F, 0.8F, 0.48F}, 0.3F);
+      if (dice.Roll() > kShareMissing)
+        row.Limb(root, 0.27F, tip, dice.Roll(0.26F, 0.36F) * (1 - 0.75F * point));
     }
     const auto paint = [=](const Spot& spot) {
       const float toGum = std::abs(spot.local.y - face.MouthLine(spot.local.x)) - crown;
-      Coat coat{Rgb(0xD2C49C) * (0.65F + 0.6F * Mottle(spot.at, {0.5F, 2, 0.5F})), 0.22F};
-      coat.Stain(Rgb(0x5E3D1A), 0.8F * Ramp(-0.8F, 0.1F, toGum) + spot.shut * 0.5F)
-          .Stain(Rgb(0x5A1C1C), Ramp(-0.2F, -0.05F, toGum))
+      Coat coat{Rgb(0xB8AE90) * (0.3F + 1.3F * Mottle(spot.at, {0.6F, 3, 0.6F})), 0.38F};
+      coat.Stain(Rgb(0x3E2E1C), 0.85F * Ramp(-1.1F, 0, toGum) + spot.shut * 0.5F)
+          .Stain(Rgb(0x3A1E1C) * (2 * Mottle(spot.at, 0.7F)), Ramp(-0.2F, -0.05F, toGum))
           .Stain(Rgb(0x140404),
-                 Ramp(3.3F, 2.9F, glm::length(Flattened(spot.local - Vec3(0, 0, 5.2F)))));
+                 Ramp(3, 2.6F, glm::length((spot.local - Vec3(0, 0, 5.2F)) * Vec3(1.18F, 0, 1))));
       return coat;
     };
     figure.Add({.field = row,
@@ -170,8 +176,9 @@ void PaintFeatures(Coat& coat, const Spot& spot, const Face& face, Vec3 sockets,
                          0.085F * (p.x - 1) * (p.x - 1);
   const float browHairs =
       Ramp(0.5F, 0.1F, std::abs(p.y - browLine)) * Ramp(0.7F, 1.3F, p.x) * Ramp(5.8F, 4.2F, p.x);
-  coat.Stain(sockets, 0.92F * Patch(p, face.Eye() + Vec3(0, -0.3F, 0.6F),
-                                    Vec3(3, 2.7F, 4) * (0.9F + 0.35F * face.gaunt)))
+  coat.Stain(sockets,
+             (0.85F + 0.45F * face.gaunt) * Patch(p, face.Eye() + Vec3(0, -0.3F, 0.6F),
+                                                  Vec3(3, 2.7F, 4) * (0.9F + 0.35F * face.gaunt)))
       .Stain(sockets * 0.3F, Ramp(0.2F, 0.08F, Distance(p, face.Eye()) - face.eye))
       .Stain(brows, front * browHairs * 1.7F * Mottle(p, {0.6F, 0.15F, 1}));
 

@@ -31,11 +31,14 @@ Coat Skin(const Spot& spot, Vec3 tone, float decay) {
   const float pores = Mottle(spot.at, 0.3F);
   const float veins =
       Threads(spot.at, {3, 6, 3}, 0.022F, 1) * Ramp(0.42F, 0.62F, Mottle(spot.at, 9, 2)) * decay;
-  Coat coat{tone * (0.86F + 0.28F * Mottle(spot.at, 1.3F, 3)), 0.42F + 0.3F * pores,
-            0.025F * pores + 0.05F * veins};
-  coat.Stain(tone * Vec3(0.95F, 0.68F, 0.64F), 0.55F * Ramp(0.45F, 0.7F, Mottle(spot.at, 4, 4)))
-      .Stain(Rgb(0x77714A), 0.55F * decay * Ramp(0.5F, 0.7F, Mottle(spot.at, 6, 5)))
-      .Stain(Rgb(0x4A3842), 0.6F * decay * Ramp(0.55F, 0.74F, Mottle(spot.at, 5, 6)))
+  Coat coat{
+      tone * (1 + (0.25F + 0.5F * decay) * (0.6F * Mottle(spot.at, 1.3F, 3) + 0.4F * pores - 0.5F)),
+      0.42F + 0.3F * pores,
+      (0.03F + 0.03F * decay) * pores + 0.16F * decay * Mottle(spot.at, 1.3F, 3) + 0.05F * veins};
+  coat.Stain(tone * Vec3(0.95F, 0.68F, 0.64F),
+             (0.5F - 0.2F * decay) * Ramp(0.45F, 0.7F, Mottle(spot.at, 4, 4)))
+      .Stain(Rgb(0x5E624E), 0.6F * decay * Ramp(0.5F, 0.7F, Mottle(spot.at, 6, 5)))
+      .Stain(Rgb(0x40363E), 0.7F * decay * Ramp(0.48F, 0.72F, Mottle(spot.at, 5, 6)))
       .Stain(Rgb(0x3C2A20), 0.6F * decay * Ramp(0.69F, 0.76F, Mottle(spot.at, 0.8F, 7)))
       .Stain(Rgb(0x37404F), 0.6F * veins)
       .Stain(tone * Vec3(0.6F, 0.36F, 0.33F), 0.7F * spot.shut);
@@ -45,10 +48,10 @@ Coat Skin(const Spot& spot, Vec3 tone, float decay) {
 Coat Cloth(const Spot& spot, Vec3 dye, float dirt) {
   const float damp = Mottle(spot.at, {16, 26, 16}, 8);
   const float weave = Mottle(spot.at, 0.45F, 9);
-  Coat coat{dye * (0.72F + 0.36F * Mottle(spot.at, {5, 14, 5}, 10) + 0.2F * weave), 0.92F,
+  Coat coat{dye * (0.72F + 0.36F * Mottle(spot.at, {5, 14, 5}, 10) + 0.2F * weave), 1,
             0.03F * weave + 0.35F * Mottle(spot.at, {4, 8, 4}, 11)};
-  coat.Stain(dye * Rgb(0xA08A5E), 0.7F * dirt * Ramp(0.5F, 0.58F, damp))
-      .Stain(dye * Rgb(0x6B5233), 0.4F * dirt * Ramp(0.012F, 0, std::abs(damp - 0.52F)))
+  coat.Stain(dye * Rgb(0x9A8C74), 0.7F * dirt * Ramp(0.5F, 0.58F, damp))
+      .Stain(dye * Rgb(0x6B5A48), 0.4F * dirt * Ramp(0.012F, 0, std::abs(damp - 0.52F)))
       .Stain(Rgb(0x221D16),
              dirt * Ramp(0.55F, 0.85F, Mottle(spot.at, 7, 12) + 0.2F * Ramp(70, 20, spot.at.y)));
   return coat;
@@ -56,7 +59,7 @@ Coat Cloth(const Spot& spot, Vec3 dye, float dirt) {
 
 Coat Hair(const Spot& spot, Vec3 color) {
   const float strand = Mottle(spot.local, {0.3F, 9, 0.3F}, 13);
-  return {color * (0.2F + 1.6F * strand), 0.55F, 0.22F * strand};
+  return {color * (0.2F + 1.6F * strand), 1, 0.22F * strand};
 }
 
 Paint Plain(Vec3 color, float roughness) {
@@ -68,12 +71,12 @@ Paint Plain(Vec3 color, float roughness) {
 void Bloody(Coat& coat, const Spot& spot, float amount) {
   const float runs = Mottle(spot.at, {1.3F, 22, 1.3F}, 14);
   const float soak = 0.55F * Mottle(spot.at, {7, 10, 7}, 15) + 0.45F * runs + 0.36F * amount - 0.7F;
-  const float spray = Mottle(spot.at, 1.1F, 16) + 0.5F * std::min(soak, 0.0F) - 0.665F;
+  const float spray = Mottle(spot.at, 1.1F, 16) + 0.6F * std::min(soak, 0.0F) - 0.7F;
   const float wet = std::max(Ramp(0, 0.025F, soak), Ramp(0, 0.02F, spray));
-  coat.Stain(coat.color * Rgb(0x9A6244), 0.8F * Ramp(-0.07F, 0.01F, soak))
-      .Stain(Rgb(0x5C120C), 0.9F * wet)
-      .Stain(Rgb(0x260606), 0.9F * Ramp(0.02F, 0.15F, soak));
-  coat.roughness = Lerp(coat.roughness, 0.3F, wet);
+  coat.Stain(coat.color * Rgb(0x8A6854), 0.85F * Ramp(-0.1F, 0.01F, soak))
+      .Stain(Rgb(0x481711), 0.9F * wet)
+      .Stain(Rgb(0x220A09), 0.9F * Ramp(0.02F, 0.15F, soak));
+  coat.roughness = Lerp(std::max(coat.roughness, 0.9F * wet), 0.24F, Ramp(0.1F, 0.13F, soak));
   coat.height += 0.02F * wet;
 }
 

@@ -10,6 +10,8 @@ namespace {
 // Texels this far outside a chart are painted too, so that filtering finds no seam.
 constexpr float kOverhang = 2.5F;
 constexpr float kCreaseDarkening = 0.72F;
+// Recipes name colours as they should look; as albedo they would burn out under the torch.
+constexpr float kExposure = 0.72F;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -104,7 +106,7 @@ class ChartPainter {
     const Vec3 normal = piece.Normal(point);
     const Spot spot = solid.SpotAt(piece, point, normal);
     texel.coat = piece.paint(spot);
-    if (!piece.glows) texel.coat.color *= 1 - kCreaseDarkening * spot.shut;
+    if (!piece.glows) texel.coat.color *= kExposure * (1 - kCreaseDarkening * spot.shut);
 
     const float upright = glm::dot(normal, texel.normal);
     const Vec3 lean = (normal - texel.normal * upright) * chart_.texelsPerCentimeter;

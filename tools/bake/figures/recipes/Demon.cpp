@@ -12,8 +12,8 @@ constexpr Body kBody{.leg = 96,
                      .neck = 24,
                      .arm = 76,
                      .shoulders = 20,
-                     .girth = 0.98F,
-                     .limbs = 0.88F,
+                     .girth = 1.08F,
+                     .limbs = 1.08F,
                      .head = 1.1F,
                      .hand = 1.2F,
                      .fingers = 1.7F,
@@ -33,7 +33,7 @@ Coat PaintHide(const Spot& spot) {
   const float split = Threads(spot.at, Vec3(7), 0.02F, 4) * Ramp(0.4F, 0.6F, Mottle(spot.at, 25));
   const float claws =
       Ramp(1.15F, 1.35F, kBody.AlongArm(spot.at)) * Ramp(40, 50, std::abs(spot.at.x));
-  Coat coat = Skin(spot, Rgb(0x7C6A60), 1);
+  Coat coat = Skin(spot, Rgb(0x8A7C74), 1);
   coat.height += 0.3F * Mottle(spot.at, 2) - 0.2F * split;
   return coat
       .Stain(Rgb(0x1C1614), Ramp(0.45F, 0.7F, Mottle(spot.at, 14, 2)) * 0.8F + claws +

@@ -9,28 +9,28 @@ namespace {
 
 constexpr Body kBody{.leg = 106,
                      .torso = 58,
-                     .neck = 27,
+                     .neck = 25.5F,
                      .arm = 72,
                      .shoulders = 21,
                      .girth = 1.08F,
                      .limbs = 0.95F,
-                     .head = 1.16F,
+                     .head = 1.13F,
                      .hand = 1.22F,
                      .fingers = 1.4F,
                      .foot = 1.15F};
 constexpr Face kFace{.length = 1.14F,
                      .jaw = 0.95F,
                      .gaunt = 1,
-                     .brow = 1.15F,
-                     .frown = 1,
+                     .brow = 1.3F,
+                     .frown = 1.35F,
                      .nose = 0,
-                     .eye = 1.25F,
-                     .lidsApart = 0.92F,
+                     .eye = 1.15F,
+                     .lidsApart = 0.7F,
                      .neck = 4.1F,
-                     .maw = 1.9F,
+                     .maw = 1.65F,
                      .grin = 1};
-constexpr Vec3 kSkinTone = Rgb(0xB0AA98);
-constexpr Vec3 kTheaterGreen = Rgb(0x3F5C52);
+constexpr Vec3 kSkinTone = Rgb(0xA4A8A6);
+constexpr Vec3 kTheaterGreen = Rgb(0x3E504E);
 constexpr float kWaist = 121;
 
 Coat PaintFace(const Spot& spot) {
@@ -41,8 +41,13 @@ Coat PaintFace(const Spot& spot) {
   const float scowl = Threads(spot.at, {0.8F, 8, 8}, 0.1F) *
                       (Patch(p, {0, 2, 9}, {2, 3, 3}) + Patch(p, {0, -7.5F, 8}, {5, 6, 5}));
   coat.height -= 0.07F * (furrows + scowl);
-  coat.Stain(Rgb(0x4A3A34), 0.5F * (furrows + scowl) + 0.7F * Patch(p, {5, -6, 4.5F}, {3, 4, 4}));
-  PaintFeatures(coat, spot, kFace, Rgb(0x241315), Rgb(0x4E1512), Rgb(0x5A5048));
+  coat.Stain(Rgb(0x38302E),
+             0.5F * (furrows + scowl) + 0.9F * Patch(p, {5, -6, 4.5F}, {3.5F, 4.5F, 4.5F}) +
+                 0.6F * Patch(p, {6.5F, 2, 4}, Vec3(3.5F)) + 0.55F * Ramp(-11, -15, p.y));
+  const float weeping =
+      Ramp(0.48F, 0.6F, Mottle(spot.at, {0.55F, 9, 4})) * Patch(p, {3.2F, -2, 7}, {2.6F, 5, 5});
+  coat.Stain(Rgb(0x241414), 0.85F * weeping);
+  PaintFeatures(coat, spot, kFace, Rgb(0x171114), Rgb(0x2E1210), Rgb(0x5A5048));
   if (p.x > 4) Suture(coat, {p.z, p.y}, {4.6F, -5.6F}, {1.2F, -2.4F}, 0.9F);
   if (p.z > 0) {
     Suture(coat, spot.local, {-1.6F, 6}, {-3, 1.9F}, 0.8F);
@@ -64,18 +69,18 @@ float OutsideApron(Vec3 p) {
 
 Coat PaintGown(const Spot& spot) {
   const float outside = OutsideApron(spot.at);
-  Coat coat = Cloth(spot, outside < 0 ? Rgb(0xA9A088) : kTheaterGreen, 1);
-  if (outside < 0) coat.roughness = 0.5F;
+  Coat coat = Cloth(spot, outside < 0 ? Rgb(0xA8A59A) : kTheaterGreen, 1);
+  if (outside < 0) coat.roughness = 0.65F;
   coat.color *= 1 - 0.6F * Ramp(1.2F, 0, std::abs(outside - 0.4F));
   coat.color *= 1 - 0.45F * Ramp(0.6F, 0, std::abs(std::abs(spot.at.y - kWaist) - 1.3F));
   const float splashed = 0.3F + 0.42F * Patch(spot.at, {2, 112, 14}, {26, 60, 30}) +
                          0.3F * Patch(spot.at, {0, 160, 12}, {9, 22, 12});
-  Bloody(coat, spot, outside < 0 ? splashed : splashed - 0.06F);
+  Bloody(coat, spot, outside < 0 ? splashed : splashed - 0.12F);
   return coat;
 }
 
 Piece Gown() {
-  Piece gown = kBody.Gown(52, 5, 0.5F, PaintGown);
+  Piece gown = kBody.Gown(48, 6, 0.5F, PaintGown);
   gown.field.Ball(kBody.OnSpine(0.95F, 0, -8), {10, 11, 8}, 5);
   gown.relief = [folds = gown.relief](Vec3 p) {
     const float apron = Ramp(0.6F, -0.6F, OutsideApron(p));
@@ -84,6 +89,7 @@ Piece Gown() {
            1.4F * Ramp(8, 0, std::abs(p.y - kWaist));
   };
   gown.triangles = 3600;
+  gown.detail = 1.25F;
   return gown;
 }
 
@@ -91,14 +97,14 @@ Piece Legs() {
   const auto onFoot = [](float y, float z) { return Flattened(kBody.OnLeg(1)) + Vec3(0, y, z); };
   constexpr float kBootTop = 33;
   Field legs;
-  kBody.AddLegs(legs, 0.42F, 1);
+  kBody.AddLegs(legs, 0.36F, 1.3F);
   legs.Limb(onFoot(kBootTop - 5, -0.5F), 6.6F, onFoot(4, -1), 5.2F, 0.5F)
       .Limb(onFoot(6, 3), 5.3F, onFoot(2.8F, 17), 4.8F, 3);
   const auto paint = [](const Spot& spot) {
     const bool isBoot = spot.at.y < kBootTop;
     Coat coat = Cloth(spot, isBoot ? Rgb(0x2A2825) : kTheaterGreen * 0.8F, 1);
     if (isBoot) coat.roughness = 0.35F;
-    Bloody(coat, spot, 0.35F);
+    Bloody(coat, spot, 0.2F);
     return coat;
   };
   return {.field = legs,
@@ -114,7 +120,7 @@ Piece Legs() {
 
 Piece Glove() {
   Piece glove = kBody.RightHand(0.6F, [](const Spot& spot) {
-    Coat coat{Rgb(0xA08E5E) * (0.7F + 0.6F * Mottle(spot.at, 3)), 0.35F,
+    Coat coat{Rgb(0x8A8266) * (0.7F + 0.6F * Mottle(spot.at, 3)), 0.35F,
               0.1F * Folds(spot.local, {5, 1.2F, 5})};
     Bloody(coat, spot, 0.35F + 0.6F * Ramp(2, -14, spot.local.y));
     return coat;
@@ -140,7 +146,7 @@ void AddHeadwear(Figure& doctor) {
                   [=](const Spot& spot) {
                     Coat coat = Cloth(spot, kTheaterGreen, 1);
                     coat.Stain(Rgb(0x1E1712), Ramp(1.85F, 1.7F, aboveRim(spot.local)));
-                    Bloody(coat, spot, 0.3F);
+                    Bloody(coat, spot, 0.18F);
                     return coat;
                   },
               .binding = RigidTo("Head"),
@@ -159,7 +165,7 @@ void AddHeadwear(Figure& doctor) {
                     const float radius = glm::length(Vec2(spot.local));
                     const float sheen = std::pow(
                         std::abs(spot.local.x + spot.local.y) / (1.42F * radius + 0.01F), 6.0F);
-                    Coat coat{Rgb(0xC4CCCC) * (0.4F + 0.6F * sheen), 0.15F};
+                    Coat coat{Rgb(0xA8B0B0) * (0.4F + 0.6F * sheen), 0.15F};
                     coat.Stain(Rgb(0x3A2E20),
                                Ramp(0.52F, 0.7F, Mottle(spot.at, 1.6F) + 0.03F * radius - 0.08F))
                         .Stain(Rgb(0x141210), Ramp(3.9F, 4.05F, radius) +
@@ -178,14 +184,14 @@ void AddHeadwear(Figure& doctor) {
 Figure Doctor() {
   Figure doctor{.skeleton = kBody.Bones(), .textureSize = 1536};
   Piece head = Head(kFace, kBody.HeadFrame(), PaintFace);
-  head.field.Ball({0, -22, -2.5F}, {8, 4.5F, 7}, 2);
-  head.trim = [](Vec3 p) { return std::max(p.y - 4 - 0.36F * p.z, -22 - p.y); };
+
+  head.trim = [](Vec3 p) { return std::max(p.y - 4 - 0.36F * p.z, -21 - p.y); };
   head.detail = 5;
   doctor.Add(head);
   doctor.Add(Eyes(kFace, kBody.HeadFrame(),
-                  {.white = Rgb(0xA89F7C),
-                   .iris = Rgb(0xB4BCAC),
-                   .irisRadius = 0.42F,
+                  {.white = Rgb(0x7C765E),
+                   .iris = Rgb(0xB8C2BA),
+                   .irisRadius = 0.4F,
                    .pupilRadius = 0.1F,
                    .bloodshot = 0.8F,
                    .glows = true}));

@@ -9,11 +9,11 @@ namespace {
 
 constexpr Body kBody{.leg = 23,
                      .torso = 15,
-                     .neck = 12.5F,
+                     .neck = 10.5F,
                      .arm = 17,
                      .shoulders = 6,
                      .girth = 0.36F,
-                     .limbs = 0.42F,
+                     .limbs = 0.46F,
                      .head = 0.78F,
                      .hand = 0.38F,
                      .fingers = 0.9F,
@@ -32,7 +32,7 @@ constexpr Face kFace{.length = 0.72F,
 
 Coat Porcelain(const Spot& spot) {
   const float crack = Threads(spot.at, Vec3(5), 0.008F, 5);
-  Coat coat{Rgb(0xDDD2BE), 0.2F + 0.6F * crack, -0.05F * crack};
+  Coat coat{Rgb(0xC0BCB4), 0.3F + 0.6F * crack, -0.05F * crack};
   return coat
       .Stain(Rgb(0x6A5A40), 0.7F * Ramp(0.48F, 0.75F, Mottle(spot.at, 3)) +
                                 0.3F * Threads(spot.at, Vec3(1.2F), 0.015F))
@@ -43,7 +43,7 @@ Coat PaintFace(const Spot& spot) {
   const Vec3 p = RightHalf(spot.local);
   Coat coat = Porcelain(spot);
   coat.Stain(Rgb(0xB8605A), 0.6F * Patch(p, {4.2F, -3.2F, 7}, Vec3(2.8F)));
-  PaintFeatures(coat, spot, kFace, Rgb(0x463430), Rgb(0x7A1418), Rgb(0x2A180C));
+  PaintFeatures(coat, spot, kFace, Rgb(0x463430), Rgb(0x4A181A), Rgb(0x2A180C));
   const float broken = Patch(spot.local, {-3.2F, 0, 7}, {3.4F, 3.6F, 4}) + Mottle(spot.at, 1.5F);
   const float weeping = Ramp(0.5F, 0.6F, Mottle(spot.at, {0.5F, 9, 3})) *
                         Patch(spot.local, {-3.2F, -2.5F, 8}, {2.4F, 6, 4});
@@ -51,11 +51,11 @@ Coat PaintFace(const Spot& spot) {
 }
 
 Coat PaintDress(const Spot& spot) {
-  const bool isLace = spot.at.y < 13 || Distance(spot.at, kBody.OnSpine(1.1F)) < 6.5F ||
+  const bool isLace = spot.at.y < 13 || Distance(spot.at, kBody.OnSpine(1.2F)) < 5 ||
                       std::abs(spot.at.y - 28) < 0.8F;
   Spot magnified = spot;
   magnified.at *= 2.5F;
-  return Cloth(magnified, isLace ? Rgb(0xB8AC90) : Rgb(0x6E1E22), 1);
+  return Cloth(magnified, isLace ? Rgb(0x969080) : Rgb(0x4E2226), 1);
 }
 
 Piece Ringlets() {
@@ -77,7 +77,7 @@ Piece Ringlets() {
                 return std::min({4.2F + 5 * (Mottle(p, {0.8F, 9, 9}) - 0.5F) - p.y, p.z - 2.5F,
                                  6.6F - std::abs(p.x)});
               },
-          .paint = [](const Spot& spot) { return Hair(spot, Rgb(0x3A2412)); },
+          .paint = [](const Spot& spot) { return Hair(spot, Rgb(0x1E1610)); },
           .binding = RigidTo("Head"),
           .cell = 0.22F,
           .triangles = 1400,
@@ -89,13 +89,13 @@ Piece Ringlets() {
 Figure Doll() {
   Figure doll{.skeleton = kBody.Bones(), .textureSize = 768};
   Piece head = Head(kFace, kBody.HeadFrame(), PaintFace);
-  head.trim = [](Vec3 p) { return -16 - p.y; };
+  head.trim = [](Vec3 p) { return -14 - p.y; };
   head.triangles = 2000;
   head.detail = 2.2F;
   doll.Add(head);
   Piece eye = Eyes(kFace, kBody.HeadFrame(),
                    {.white = Rgb(0xC8C4B0),
-                    .iris = Rgb(0x6A9AB4),
+                    .iris = Rgb(0x7C98A4),
                     .irisRadius = 0.72F,
                     .pupilRadius = 0.2F,
                     .bloodshot = 0,

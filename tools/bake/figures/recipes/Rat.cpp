@@ -10,7 +10,7 @@ constexpr Vec3 kBareSkin = Rgb(0x9A7068);
 Coat PaintFur(const Spot& spot) {
   const Vec3 p = RightHalf(spot.at);
   const float tuft = Mottle(spot.at, {0.35F, 0.35F, 2});
-  Coat coat{Rgb(0x4A4036) * (0.2F + 1.6F * tuft), 0.6F, 0.25F * tuft};
+  Coat coat{Rgb(0x403A36) * (0.2F + 1.6F * tuft), 0.85F, 0.25F * tuft};
   const float bare = Ramp(-9, -11.5F, p.z) + Ramp(1.5F, 0.9F, p.y) + Ramp(13.4F, 14.2F, p.z) +
                      Patch(p, {2.2F, 7.6F, 8}, Vec3(1.7F));
   return coat.Stain(Rgb(0x7A7060), 0.6F * Ramp(0, -0.8F, spot.normal.y))
@@ -41,7 +41,7 @@ Figure Rat() {
       .Cord({{3.2F, 2, -6}, {3.2F, 0.5F, -6}, {3.4F, 0.4F, -2.8F}}, 0.7F, 0.45F, 0.4F);
   rat.Add({.field = body, .paint = PaintFur, .cell = 0.2F, .triangles = 800});
   rat.Add({.field = Field().Ball({1.45F, 5.9F, 10.7F}, Vec3(0.4F)),
-           .paint = Plain(Rgb(0xB02818), 0.1F),
+           .paint = Plain(Rgb(0x802418), 0.1F),
            .binding = RigidTo("Head"),
            .cell = 0.1F,
            .triangles = 32,

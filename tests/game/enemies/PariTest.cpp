@@ -1,0 +1,159 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/ModelRenderer.h"
+#include "game/core/AudioManager2D.h"
+#include "game/enemies/PariAudioClipManager.h"
+#include "game/enemies/PariStateManager.h"
+#include "support/Harness.h"
+
+namespace Quorvale {
+namespace {
+
+// Pari in the hospital's hall, with a player who stands where he is put.
+class PariTest : public testing::Test, public Harness {
+ protected:
+  PariTest() : Harness({.frameTime = 1.0F / 30}) {
+    LoadYaml(R"(
+- include: core
+- include: play/building
+- include: play/navigation
+- name: Player
+  tag: Player
+  rotation: [0, 90, 0]
+  BoxCollider: {center: [0, 0.9, 0], size: [0.5, 1.8, 0.5]}
+  children: [{name: Eyes, tag: MainCamera, position: [0, 1.6, 0], Camera: {}}]
+- include: play/pari)");
+    AudioManager2D::instance->SelectedCharacterIndex = 1;
+    Step();
+    pari = PariStateManager::instance;
+  }
+
+  float Dissolved() const { return pari->pariSkinnedMesh->dissolve; }
+  bool Waiting() const { return pari->currentState == &pari->appearState; }
+  bool LeavesWithin(float seconds) {
+    return RunUntil([this] { return Waiting(); }, seconds);
+  }
+  void TurnRound() { pari->player->LookAt(Flattened(pari->Object().Position())); }
+
+  void EndHerWait() {
+    pari->player->SetPose({}, Euler(0, 90, 0));
+    pari->SetPariState(true);
+    pari->appearState.timer = pari->appearState.randomSpawnTime;
+    ASSERT_TRUE(RunUntil([this] { return !Waiting(); }, 2));
+  }
+
+  void Summon(PariBaseState& state) {
+    pari->pariCurrentNature = PariStateManager::currentNature::sad;
+    EndHerWait();
+    pari->switchState(state);
+  }
+
+  void ExpectGone() {
+    EXPECT_TRUE(Waiting());
+    RunFor(3);
+    EXPECT_EQ(Dissolved(), 1);
+  }
+
+  Ref<PariStateManager> pari;
+};
+
+TEST_F(PariTest, WaitsToBeReleasedThenComesFromBehindAndNeverRepeatsASadExit) {
+  pari->appearState.timer = 1000;
+  RunFor(1);
+  ExpectGone();
+  EXPECT_EQ(pari->pariAudioClipManager->despawnDataClips,
+            pari->pariAudioClipManager->despawnDataClipsEnglish);
+
+  std::set<const PariBaseState*> seen;
+  const PariBaseState* lastSad = nullptr;
+  for (int visit = 0; visit < 60; ++visit) {
+    EndHerWait();
+    EXPECT_LT(pari->Object().Position().x, -1);
+    EXPECT_TRUE(pari->IsPlayerVisable());
+    seen.insert(pari->currentState);
+    if (pari->currentState != &pari->happyState) {
+      EXPECT_NE(std::exchange(lastSad, pari->currentState), pari->currentState);
+    }
+    pari->switchState(pari->appearState);
+  }
+  EXPECT_EQ(seen.size(), 5);
+}
+
+TEST_F(PariTest, SeenSheGoesAndStaysGoneEvenIfHeIsFarOff) {
+  Summon(pari->disappearOnSeenByPlayer);
+  EXPECT_FALSE(LeavesWithin(5));
+  EXPECT_EQ(Dissolved(), 0);
+  TurnRound();
+  // She is left behind in every frame, the last one included.
+  EXPECT_TRUE(RunUntil(
+      [this] {
+        if (!Waiting()) pari->Object().SetPosition({-6.5F, 0, 10});
+        pari->player->SetPose({}, Euler(0, -60, 0));
+        return Waiting();
+      },
+      1.6F));
+  ExpectGone();
+}
+
+TEST_F(PariTest, GoesWhenHeComesCloseOrKeepsHerWaiting) {
+  Summon(pari->disappearOnPlayerComesState);
+  EXPECT_FALSE(LeavesWithin(9));
+  pari->player->SetPosition(pari->Object().Position() + kRight * 1.4F);
+  Step();
+  ExpectGone();
+
+  Summon(pari->disappearOnPlayerComesState);
+  EXPECT_TRUE(LeavesWithin(20.1F));
+}
+
+TEST_F(PariTest, WalksThroughAWallOrWithNoneFadesWhereSheStands) {
+  Summon(pari->disappearIntoWallsState);
+  EXPECT_FALSE(LeavesWithin(3));
+  const Vec3 start = pari->Object().Position();
+  TurnRound();
+  EXPECT_TRUE(LeavesWithin(12));
+  const Vec3 end = pari->Object().Position();
+  EXPECT_GT(Distance(start, end), 4.5F);
+  EXPECT_LT(AngleBetween(pari->bendTransfromPari->Up(), kUp), 0.5F);
+  ExpectGone();
+  EXPECT_EQ(pari->Object().Position(), end);
+
+  pari->obstickleLayer = {};
+  Summon(pari->disappearIntoWallsState);
+  const Vec3 stands = pari->Object().Position();
+  TurnRound();
+  EXPECT_TRUE(LeavesWithin(2.1F));
+  EXPECT_LT(Distance(pari->Object().Position(), stands), 0.05F);
+}
+
+TEST_F(PariTest, RushesAtHimOnceHeLooks) {
+  Summon(pari->disappearByChaseTowardsPlayerState);
+  EXPECT_FALSE(LeavesWithin(3));
+  TurnRound();
+  EXPECT_TRUE(LeavesWithin(1.5F));
+  EXPECT_LT(pari->currentDistance, 3);
+  ExpectGone();
+}
+
+TEST_F(PariTest, HappySheFollowsHimAndCirclesHim) {
+  std::set<P_HappyState::CurrentBheviour> moods;
+  for (int spell = 0; spell < 5 && moods.size() < 3; ++spell) {
+    Summon(pari->happyState);
+    const float began = Time::Now();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+          moods.insert(pari->happyState.bheviourManager);
+          return Waiting();
+        },
+        25.1F));
+    EXPECT_GE(Time::Now() - began, 17);
+    EXPECT_LT(pari->currentDistance, 2.1F);
+    ExpectGone();
+  }
+  EXPECT_EQ(moods.size(), 3);
+}
+
+}  // namespace
+}  // namespace Quorvale

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/render/Light.h"
+#include "game/core/QuorvaleGameEvents.h"
+#include "game/scares/FlickeringLightEffect.h"
+#include "game/scares/RatsPatrollingSystem.h"
+#include "game/scares/ThunderManager.h"
+#include "support/Harness.h"
+
+namespace Quorvale {
+namespace {
+
+class FlickerTest : public testing::Test, public Harness {
+ protected:
+  FlickerTest() {
+    LoadYaml(R"(
+- name: Lamp
+  Light: {}
+  FlickeringLightEffect: {lightSources: [.], lightStage: true, minTSlow: 0.5, maxTSlow: 0.5,
+                          minTMedium: 0.2, maxTMedium: 0.2, minTFast: 0.1, maxTFast: 0.1})");
+  }
+
+  FlickeringLightEffect& Lamp() { return Get<FlickeringLightEffect>("Lamp"); }
+  bool Lit() { return Get<Light>("Lamp").Enabled(); }
+  int SwitchesIn(int seconds) {
+    int switches = 0;
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      const bool before = Lit();
+      Step();
+      if (Lit() != before) ++switches;
+    }
+    return switches;
+  }
+};
+
+TEST_F(FlickerTest, AFlickerKeepsItsPaceAndEndsAtRestWhateverInterruptsIt) {
+  Time::SetScale(0);
+  Lamp().FlickeringEffect(2, 1);
+  Lamp().allRefresh();
+  EXPECT_EQ(SwitchesIn(3), 4);
+  EXPECT_TRUE(Lit());
+
+  Lamp().FlickeringEffect(2, 1);
+  Lamp().scaryEffect(0.3F, 3);
+  EXPECT_LT(SwitchesIn(3), 12);
+  EXPECT_FALSE(Lamp().flickeringIE.Running());
+
+  Lamp().FlickeringEffect(1, 4);
+  RunFor(1.1F);
+  EXPECT_FALSE(Lamp().flickeringIE.Running()) << "a pace of 0 must end too";
+
+  Lamp().FlickeringEffect(0, 0);
+  RunFor(12);
+  EXPECT_GT(SwitchesIn(1), 0);
+}
+
+TEST_F(FlickerTest, ABlackOutEndsInABurstUnlessItIsForGood) {
+  Lamp().turnOffLightFor(2.1F);
+  EXPECT_FALSE(Lit());
+  EXPECT_EQ(SwitchesIn(2), 0);
+  EXPECT_GT(SwitchesIn(8), 3);
+  EXPECT_TRUE(Lit());
+
+  Lamp().turnOffLightFor(0);
+  EXPECT_EQ(SwitchesIn(10), 0);
+  EXPECT_FALSE(Lit());
+}
+
+TEST(ThunderTest, OverlappingFlashesEndAndEndDark) {
+  Harness game;
+  game.LoadYaml("[{include: play/weather}]");
+  auto& storm = game.Get<ThunderManager>("Weather");
+  const auto lit = [&] { return storm.LightMat->Active(); };
+  EXPECT_FALSE(game.RunUntil(lit, 5));
+  for (int round = 0; round < 4; ++round) {
+    ASSERT_TRUE(game.RunUntil(lit, 31));
+    storm.ThunderPeriod = 0;
+    game.RunFor(2.5F);
+    EXPECT_FALSE(game.RunUntil(lit, 7));
+  }
+}
+
+TEST(RatsTest, RunAlongTheirFloorWhenThePlayerIsNearAndThenRetire) {
+  Harness game;
+  game.LoadYaml(R"(
+- name: Rats
+  position: [0, 4, 0]
+  RatsPatrollingSystem: {ratTemplate: figures/rat, movementPoints: [A, B], isShuffleMovePoints: false,
+                         minRats: 3, maxRats: 3, MaxPlayCount: 2}
+- {name: A, position: [0, 4, 0]}
+- {name: B, position: [0, 4, 6]})");
+  auto& system = game.Get<RatsPatrollingSystem>("Rats");
+  const auto rats = [&] { return system.Object().GetAllInChildren<Animator>(); };
+  const auto playerAt = [](float x) {
+    QuorvaleGameEvents::OnPlayerPositionChangedIn_5_Seconds.Raise({x, 4, 0});
+  };
+  const auto finished = [&] { return !system.isRatsRunning; };
+
+  playerAt(10.1F);
+  EXPECT_TRUE(rats().empty());
+  playerAt(10);
+  playerAt(0);
+  playerAt(50);
+  ASSERT_EQ(rats().size(), 3);
+  for (const Ref<Animator>& rat : rats()) EXPECT_FLOAT_EQ(rat->Object().Position().y, 4);
+  ASSERT_TRUE(game.RunUntil(finished, 20));
+
+  // The stragglers of the first run are replaced while they are still moving.
+  playerAt(0);
+  game.RunFor(20);
+  ASSERT_EQ(rats().size(), 3);
+  for (const Ref<Animator>& rat : rats()) EXPECT_NEAR(rat->Object().Position().z, 6, 0.11F);
+  playerAt(0);
+  EXPECT_FALSE(system.Object().Active());
+}
+
+}  // namespace
+}  // namespace Quorvale
