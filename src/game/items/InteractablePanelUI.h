@@ -2,7 +2,7 @@
 // a pickable one, and hides after each tap until the next announcement.
 #pragma once
 
-#include <string>
+#include <functional>
 
 #include "engine/scene/Component.h"
 
@@ -32,9 +32,7 @@ class InteractablePanelUI : public Component {
 
  private:
   void CheckForAvailableItem();
-  template <class Item, class Action>
-  void Offer(Ref<Item> item, Action action);
-  void SetUIState(const std::string& message, const std::string& message2);
+  void Offer(ItemBase& item, std::function<void()> use);
   void Button_OnPickButtonClicked();
   void Reset();
 

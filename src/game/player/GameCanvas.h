@@ -40,7 +40,7 @@ class GameCanvas : public Component {
   void Hide_Note();
   void Show_Inventory_Image(Asset<Texture> img);
   // Only while a ladder is carried.
-  void Drop_GrabbedLadder(SceneObject& ladderPutPoint);
+  void Drop_GrabbedLadder(Ref<SceneObject> ladderPutPoint);
 
   void Activate_FlashLightButton() { Button_Flashlight->SetActive(true); }
   void Activate_FiringButton();
@@ -129,7 +129,6 @@ class GameCanvas : public Component {
 
  private:
   void SetWarning(const std::string& text, bool shown);
-  Routine EndGame(float wait);
 };
 
 }  // namespace Quorvale

@@ -46,6 +46,7 @@ class HintManager : public Component {
  private:
   void RefreshHints();
   void StopCountdown();
+  void HideText();
   void RunAction() const;
 };
 

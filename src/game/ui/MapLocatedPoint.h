@@ -18,6 +18,8 @@ struct MapLocatedPoint : Referent {
   void StopRefreshContinue();
   void RefreshContinue(float currentTime);
   void RefreshLocation() const;
+  void RefreshVisibility() const;
+  void FindFloor();
 
   int MapFloorNumber = kFindFloor;
   Asset<Prefab> PointTemplate;  // The map's default if there is none.

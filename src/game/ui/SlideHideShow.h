@@ -1,18 +1,20 @@
 // A panel that slides, in real time, between where it was laid out and a place off the screen.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/ui/CanvasElement.h"
 
 namespace Quorvale {
 
 class RectTransform;
 
-class SlideHideShow : public Component {
+class SlideHideShow : public CanvasElement {
  public:
   static void Describe(Description<SlideHideShow>& type);
   void Validate() override;
   void Awake() override;
-  void LateUpdate() override { Place(); }
+  void LateUpdate() override;
+  // Once it is away it is not drawn, so it cannot show at the edge of an unusual window.
+  void Affect(Surface& surface) const override;
 
   // Takes the panel's present place as the shown one.
   void Initialize();
@@ -28,7 +30,7 @@ class SlideHideShow : public Component {
  private:
   void SlideTo(float hidden);
   void JumpTo(float hidden);
-  void Place();
+  void Place(float hidden);
 
   // The slide is kept as a fraction, not as pixels, so that it stays right when the window changes.
   float hidden_ = 0;

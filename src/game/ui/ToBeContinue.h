@@ -9,7 +9,6 @@ namespace Quorvale {
 
 class CanvasGroup;
 class Text;
-struct TextFile;
 
 class ToBeContinue : public Component {
  public:
@@ -27,8 +26,8 @@ class ToBeContinue : public Component {
   Ref<SceneObject> BackToHomeBtn;
   Ref<CanvasGroup> BackGround;
   Ref<Text> ParagraphText;
-  Asset<TextFile> RavikToBeContinueText;
-  Asset<TextFile> VelkoToBeContinueText;
+  std::string RavikToBeContinueText;
+  std::string VelkoToBeContinueText;
   std::string ParagraphTextToShow;
 
  private:

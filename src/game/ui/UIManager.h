@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ease.h"
 #include "game/ui/CutSceneVideoUIDS.h"
 #include "game/ui/GameFinishUIDS.h"
 #include "game/ui/ObjectiveUIDS.h"
@@ -32,10 +33,10 @@ class UIManager : public Component {
   static bool IsCanvasGroupActive(const CanvasGroup& group);
   static void SetActiveCanvasGroup(CanvasGroup& group, bool state);
   void SetActiveCanvasGroup(CanvasGroup& group, bool state, float duration);
-  static Routine ChangeAlpha(Ref<CanvasGroup> target, float targetAlpha, float moveDuration,
+  static Motion ChangeAlpha(Ref<CanvasGroup> target, float targetAlpha, float moveDuration,
                              std::function<void()> callBack = {});
   // To a place on the screen, in pixels.
-  static Routine MoveUI(Ref<RectTransform> uiElement, Vec2 targetPos, float moveDuration,
+  static Motion MoveUI(Ref<RectTransform> uiElement, Vec2 targetPos, float moveDuration,
                         std::function<void()> onReach = {});
 
   void ShowSubtitle(SubtitleType subtitleType, float duration);
@@ -74,13 +75,14 @@ class UIManager : public Component {
   PauseUIDS PauseUI;
 
  private:
+  void SetPlayUI(bool shown) const;
   Routine HoldDialog(float visibleTime);
   Routine FlipQuickMsg();
   Routine CountDown(float totalSeconds, std::function<void()> completeCallBack);
   void ChangeRectScale(float targetScale, float moveDuration);
 
   bool OnResumeNeedToShowPlayUI = false;
-  RoutineHandle DoingProcessIE;
+  bool doingProcess_ = false;
   RoutineHandle ObjectiveScaleChangeIE;
   RoutineHandle showQuickMsgIE;
   RoutineHandle showPlayerDialogIE;

@@ -1,0 +1,94 @@
+#include "game/items/InteractablePanelUI.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Description.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/QuorvaleGameEvents.h"
+#include "game/items/ItemBase.h"
+
+namespace Quorvale {
+namespace {
+
+void ShowMessage(Text& label, const std::string& message) {
+  label.Object().SetActive(!message.empty());
+  label.text = message;
+}
+
+}  // namespace
+
+QUORVALE_COMPONENT(InteractablePanelUI);
+
+void InteractablePanelUI::Describe(Description<InteractablePanelUI>& type) {
+  type.Field("container", &InteractablePanelUI::container).Required();
+  type.Field("interactButton", &InteractablePanelUI::interactButton).Required();
+  type.Field("interactMessageMain", &InteractablePanelUI::interactMessageMain).Required();
+  type.Field("interactMessage2", &InteractablePanelUI::interactMessage2).Required();
+}
+
+void InteractablePanelUI::OnEnable() {
+  QuorvaleGameEvents::OnPickableItemAvailableToPick.Add(this, &InteractablePanelUI::OnPickableItemAvailableToPick);
+  QuorvaleGameEvents::OnInteractableItemAvailableToPick.Add(this, &InteractablePanelUI::OnInteractableItemAvailableToPick);
+}
+
+void InteractablePanelUI::Start() {
+  interactButton->OnClick.Add(this, &InteractablePanelUI::Button_OnPickButtonClicked);
+  container->SetActive(false);
+}
+
+void InteractablePanelUI::OnDisable() {
+  QuorvaleGameEvents::OnPickableItemAvailableToPick.RemoveAll(this);
+  QuorvaleGameEvents::OnInteractableItemAvailableToPick.RemoveAll(this);
+}
+
+void InteractablePanelUI::OnPickableItemAvailableToPick(Ref<PickableItemBase> itemToBePicked) {
+  availablePickableItem_ = itemToBePicked;
+  CheckForAvailableItem();
+}
+
+void InteractablePanelUI::OnInteractableItemAvailableToPick(Ref<InteractableItemBase> itemToInteract) {
+  availableItemToInteract_ = itemToInteract;
+  CheckForAvailableItem();
+}
+
+void InteractablePanelUI::CheckForAvailableItem() {
+  if (availableItemToInteract_ && availableItemToInteract_->IsAvailable()) {
+    Offer(*availableItemToInteract_, [item = availableItemToInteract_] {
+      item->Interact();
+      QuorvaleGameEvents::OnInteractableItemHasBeenInteracted.Raise(item);
+    });
+  } else if (availablePickableItem_ && availablePickableItem_->IsAvailable()) {
+    Offer(*availablePickableItem_, [item = availablePickableItem_] { item->CollectItem(); });
+  } else {
+    Reset();
+  }
+}
+
+void InteractablePanelUI::Offer(ItemBase& item, std::function<void()> use) {
+  container->SetActive(true);
+  currentItemTransform = item.ItemTransform();
+  ShowMessage(*interactMessageMain, item.ItemData().interactableMessage);
+  ShowMessage(*interactMessage2, item.ItemData().interactableMessage2);
+  interactButton->Object().SetActive(true);
+  interactButton->OnClick.Clear();
+  interactButton->OnClick.Add(this, [this, offered = Ref(&item), use = std::move(use)] {
+    // An offer can be a second old, and the item gone or withdrawn since.
+    if (offered && offered->IsAvailable()) use();
+    Reset();
+  });
+}
+
+void InteractablePanelUI::Button_OnPickButtonClicked() {
+  QuorvaleGameEvents::OnPickableItemAvailableToPick.Raise(availablePickableItem_);
+  Log::Info("Trying to pick ");
+  if (availablePickableItem_) availablePickableItem_->CollectItem();
+}
+
+void InteractablePanelUI::Reset() {
+  availablePickableItem_ = nullptr;
+  availableItemToInteract_ = nullptr;
+  currentItemTransform = nullptr;
+  container->SetActive(false);
+}
+
+}  // namespace Quorvale

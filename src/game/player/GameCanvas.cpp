@@ -1,0 +1,360 @@
+#include "game/player/GameCanvas.h"
+
+#include "engine/base/Log.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Description.h"
+#include "engine/scene/Ease.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/AudioManager.h"
+#include "game/core/SceneNames.h"
+#include "game/items/HideSpotInteractable.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/UniversalItemScript.h"
+#include "game/kit/LadderScript.h"
+#include "game/kit/NoteScript.h"
+#include "game/player/AdvancedGameManager.h"
+#include "game/player/BaseballScript.h"
+#include "game/player/CameraLook.h"
+#include "game/player/FlashLightScript.h"
+#include "game/player/HeroPlayerScript.h"
+#include "game/player/PistolScript.h"
+#include "game/player/PlayerControl.h"
+#include "game/player/Touchpad.h"
+#include "game/ui/Cursor.h"
+#include "game/ui/TagClass.h"
+
+namespace Quorvale {
+namespace {
+
+constexpr float kHintDelay = 0.25F;
+constexpr float kHintTime = 3;
+constexpr float kEffectTime = 1;
+constexpr float kDeathWait = 1;
+constexpr float kCaughtWait = 3;
+constexpr float kEscapeShake = 0.5F;
+constexpr Color kUltraviolet{0, 0, 1, 1};
+constexpr float kTorchIntensity = 3;
+
+template <class T>
+T& On(const SceneObject& object) {
+  return *Ref(object.GetInChildren<T>());
+}
+
+bool InHand(const HandWeapon* weapon) {
+  return weapon != nullptr && weapon->isGrabbed && weapon->Enabled();
+}
+
+// Both looks stop, or the player's own would capture the cursor again.
+void StopForPanel() {
+  TakeControl(Control::Body | Control::Look);
+  CameraLook::Instance->SetEnabled(false);
+  FreeCursor();
+}
+
+}  // namespace
+
+QUORVALE_COMPONENT(GameCanvas);
+
+void GameCanvas::Describe(Description<GameCanvas>& type) {
+  type.Field("CameraLookTouchPad", &GameCanvas::CameraLookTouchPad).Required();
+  type.Field("Controller_Joystick", &GameCanvas::Controller_Joystick).Required();
+  type.Field("Controller_Touchpad", &GameCanvas::Controller_Touchpad).Required();
+  type.Field("Crosshair", &GameCanvas::Crosshair).Required();
+  type.Field("Panel_GameUI", &GameCanvas::Panel_GameUI).Required();
+  type.Field("Panel_Health", &GameCanvas::Panel_Health).Required();
+  type.Field("Panel_Ammo", &GameCanvas::Panel_Ammo).Required();
+  type.Field("Panel_WarningPanel", &GameCanvas::Panel_WarningPanel).Required();
+  type.Field("Panel_ClickToEscape", &GameCanvas::Panel_ClickToEscape).Required();
+  type.Field("Panel_Pause", &GameCanvas::Panel_Pause);
+  type.Field("Panel_Settings", &GameCanvas::Panel_Settings);
+  type.Field("Panel_GameOver", &GameCanvas::Panel_GameOver).Required();
+  type.Field("Panel_Note", &GameCanvas::Panel_Note).Required();
+  type.Field("Panel_Note_Text", &GameCanvas::Panel_Note_Text).Required();
+  type.Field("Button_Close_Note_Text", &GameCanvas::Button_Close_Note_Text).Required();
+  type.Field("Text_Ammo", &GameCanvas::Text_Ammo).Required();
+  type.Field("Slider_Stamina", &GameCanvas::Slider_Stamina).Required();
+  type.Field("Image_ClickToEscape", &GameCanvas::Image_ClickToEscape).Required();
+  type.Field("Indicator_BlueLight", &GameCanvas::Indicator_BlueLight).Required();
+  type.Field("Image_BlueLight", &GameCanvas::Image_BlueLight);
+  type.Field("image_Blinking", &GameCanvas::image_Blinking).Required();
+  type.Field("image_Healing", &GameCanvas::image_Healing).Required();
+  type.Field("Image_Sprite_Blood", &GameCanvas::Image_Sprite_Blood).Required();
+  type.Field("Image_CaughtBlood", &GameCanvas::Image_CaughtBlood).Required();
+  type.Field("Button_Flashlight", &GameCanvas::Button_Flashlight).Required();
+  type.Field("Button_Jump", &GameCanvas::Button_Jump);
+  type.Field("Button_Crouch", &GameCanvas::Button_Crouch);
+  type.Field("Button_Sprint", &GameCanvas::Button_Sprint);
+  type.Field("Button_Pause", &GameCanvas::Button_Pause);
+  type.Field("Button_HideOut", &GameCanvas::Button_HideOut).Required();
+  type.Field("Button_Hit", &GameCanvas::Button_Hit).Required();
+  type.Field("Button_FireOrHit", &GameCanvas::Button_FireOrHit).Required();
+  type.Field("Pistol_Fire", &GameCanvas::Pistol_Fire);
+  type.Field("BaseballStick_Hit", &GameCanvas::BaseballStick_Hit);
+  type.Field("Panel_Inventory", &GameCanvas::Panel_Inventory).Required();
+  type.Field("Button_Inventory", &GameCanvas::Button_Inventory).Required();
+  type.Field("Button_Inventory_Use", &GameCanvas::Button_Inventory_Use).Required();
+  type.Field("Button_Inventory_Drop", &GameCanvas::Button_Inventory_Drop).Required();
+  type.Field("Text_Current_Object_Name", &GameCanvas::Text_Current_Object_Name).Required();
+  type.Field("See_Inventory_Image", &GameCanvas::See_Inventory_Image).Required();
+  type.Operation("ShowHint", &GameCanvas::ShowHint);
+  type.Operation("IncreaseHealth", &GameCanvas::IncreaseHealth);
+  type.Operation("Hide_Note", &GameCanvas::Hide_Note);
+  type.Operation("Drop_GrabbedLadder", &GameCanvas::Drop_GrabbedLadder);
+  type.Operation("FlashLight_BlueEffect_Down", &GameCanvas::FlashLight_BlueEffect_Down);
+  type.Operation("FlashLight_BlueEffect_Up", &GameCanvas::FlashLight_BlueEffect_Up);
+  type.Operation("FlashLight_Click", &GameCanvas::FlashLight_Click);
+  type.Operation("Click_Inventory", &GameCanvas::Click_Inventory);
+  type.Operation("Click_Inventory_NoHands", &GameCanvas::Click_Inventory_NoHands);
+  type.Operation("Click_Inventory_UseIt", &GameCanvas::Click_Inventory_UseIt);
+  type.Operation("Click_Inventory_Drop", &GameCanvas::Click_Inventory_Drop);
+  type.Operation("Click_Inventory_Left", &GameCanvas::Click_Inventory_Left);
+  type.Operation("Click_Inventory_Right", &GameCanvas::Click_Inventory_Right);
+  type.Operation("Click_Hit", &GameCanvas::Click_Hit);
+  type.Operation("Click_Escape", &GameCanvas::Click_Escape);
+  type.Operation("Click_Button_HideOut", &GameCanvas::Click_Button_HideOut);
+  type.Operation("Click_Pause", &GameCanvas::Click_Pause);
+  type.Operation("Click_Continue", &GameCanvas::Click_Continue);
+  type.Operation("Click_Settings", &GameCanvas::Click_Settings);
+  type.Operation("Click_Close_Settings", &GameCanvas::Click_Close_Settings);
+  type.Operation("Click_ShowNote", &GameCanvas::Click_ShowNote);
+  type.Operation("Click_Restart", &GameCanvas::Click_Restart);
+  type.Operation("Click_BacktoMenu", &GameCanvas::Click_BacktoMenu);
+}
+
+void GameCanvas::Awake() {
+  Instance = this;
+  Text_Health = &On<Text>(*Panel_Health);
+}
+
+void GameCanvas::ShowWarningPanel(const std::string& text) { SetWarning(text, true); }
+
+void GameCanvas::Hide_Warning() { SetWarning("", false); }
+
+void GameCanvas::SetWarning(const std::string& text, bool shown) {
+  Panel_WarningPanel->SetActive(shown);
+  On<Text>(*Panel_WarningPanel).text = text;
+}
+
+Routine GameCanvas::ShowHintInTime(std::string text) {
+  co_await GameSeconds(kHintDelay);
+  ShowWarningPanel(text);
+  co_await GameSeconds(kHintTime);
+  Hide_Warning();
+}
+
+void GameCanvas::UpdateHealth() {
+  Text_Health->text = std::to_string(HeroPlayerScript::Instance->Health);
+}
+
+Routine GameCanvas::HealingEffect() {
+  image_Healing->Object().SetActive(true);
+  if (auto* glow = image_Healing->Object().Get<ClipPlayer>()) glow->Play();
+  co_await GameSeconds(kEffectTime);
+  image_Healing->Object().SetActive(false);
+}
+
+void GameCanvas::Show_Blood_Effect() {
+  const Ref<SceneObject> blood = &Image_Sprite_Blood->Object();
+  blood->SetActive(true);
+  On<ClipPlayer>(*blood).Play("BloodEffect");
+  StartRoutine(After(kEffectTime, Clock::Game, [blood] { blood->SetActive(false); }));
+}
+
+void GameCanvas::Blink() { On<ClipPlayer>(image_Blinking->Object()).Play(); }
+
+void GameCanvas::Show_GameOverPanel() {
+  StopForPanel();
+  isGameOver = true;
+  const bool ofWounds = AdvancedGameManager::Instance->gameType == GameType::DieWhenYourHealthIsRunOut;
+  auto* deathCamera = CameraLook::Instance->Object().Get<ClipPlayer>();
+  if (ofWounds && deathCamera != nullptr) deathCamera->Play();
+  StartRoutine(After(ofWounds ? kDeathWait : kCaughtWait, Clock::Game, [this] {
+    Time::SetScale(0);
+    Hide_GameUI();
+    Panel_GameOver->SetActive(true);
+  }));
+}
+
+void GameCanvas::Show_Note(const std::string& text) {
+  Click_ShowNote();
+  Panel_Note->SetActive(true);
+  On<Text>(*Panel_Note_Text).text = text;
+  AudioManager::Instance->Play_Note_Reading();
+  if (AdvancedGameManager::isPcControls) Button_Close_Note_Text->text = "CLOSE (E)";
+}
+
+void GameCanvas::Hide_Note() {
+  Show_GameUI();
+  HeroPlayerScript::Instance->ActivatePlayerInputs();
+  if (CurrentNote) CurrentNote->Unread();
+  Panel_Note->SetActive(false);
+  On<Text>(*Panel_Note_Text).text.clear();
+  AudioManager::Instance->Play_Item_Close();
+}
+
+void GameCanvas::Show_Inventory_Image(Asset<Texture> img) {
+  On<Image>(On<TagClassA>(*See_Inventory_Image).Object()).sprite = std::move(img);
+  See_Inventory_Image->SetActive(true);
+}
+
+void GameCanvas::Drop_GrabbedLadder(Ref<SceneObject> ladderPutPoint) {
+  SceneObject& ladder = *HeroPlayerScript::Instance->Carrying_Ladder;
+  ladder.SetActive(true);
+  ladder.SetParent(nullptr);
+  ladder.SetPose(ladderPutPoint->Position(), ladderPutPoint->Rotation());
+  ladder.SetLocalScale(ladderPutPoint->LocalScale());
+  On<Collider>(ladder).SetEnabled(true);
+  ladder.tag = "Untagged";
+
+  auto& script = On<LadderScript>(ladder);
+  script.isPut = true;
+  if (auto* item = ladder.Get<UniversalItemScript>()) {
+    item->DestroyComponent();
+    script.DestroyComponent();
+  }
+  AudioManager::Instance->Play_Item_Grab();
+  HeroPlayerScript::Instance->Carrying_Ladder = nullptr;
+  ladderPutPoint->Destroy();
+}
+
+void GameCanvas::Activate_FiringButton() {
+  if (!AdvancedGameManager::isPcControls) Button_Hit->SetActive(true);
+}
+
+void GameCanvas::Switch_HitButtonToPistol() {
+  Button_FireOrHit->sprite = Pistol_Fire;
+  Activate_PistolPanel();
+}
+
+void GameCanvas::Switch_HitButtonToBaseball() {
+  Button_FireOrHit->sprite = BaseballStick_Hit;
+  Deactivate_PistolPanel();
+}
+
+void GameCanvas::Update_Text_Ammo(int i, int capacity) {
+  Text_Ammo->text = fmt::format("{}/{}", i, capacity);
+}
+
+void GameCanvas::FlashLight_BlueEffect_Down() {
+  const FlashLightScript& torch = *FlashLightScript::Instance;
+  if (!torch.Light->Enabled() || isFlashBlueNow || torch.BlueBattery <= 0) return;
+  if (!AdvancedGameManager::Instance->blueUVLightAttack) return;
+  isFlashBlueNow = true;
+  torch.Light->color = kUltraviolet;
+  AudioManager::Instance->Play_Flashlight_Close();
+}
+
+void GameCanvas::FlashLight_BlueEffect_Up() {
+  // Also with the light off, or a torch switched off in this mode would come back on in it.
+  if (!std::exchange(isFlashBlueNow, false)) return;
+  FlashLightScript& torch = *FlashLightScript::Instance;
+  torch.StopAudioBlueLight();
+  torch.Light->color = Color(1);
+  torch.Light->intensity = kTorchIntensity;
+}
+
+void GameCanvas::FlashLight_Click() {
+  FlashLightScript& torch = *FlashLightScript::Instance;
+  torch.FlashLight_Decision(!torch.Light->Enabled());
+  AudioManager::Instance->Play_Flashlight_Open();
+}
+
+void GameCanvas::Click_Inventory() {
+  const bool opening = !Panel_Inventory->ActiveSelf();
+  Panel_Inventory->SetActive(opening);
+  InventoryManager::Instance->Show_Inventory();
+  (opening ? TakeControl : GiveControl)(Control::Body | Control::Look);
+  if (!AdvancedGameManager::isPcControls) Button_Inventory->SetActive(!opening);
+}
+
+void GameCanvas::Click_Inventory_NoHands() {
+  HeroPlayerScript::Instance->StartRoutine(HeroPlayerScript::Instance->HideHands());
+  Click_Inventory();
+}
+
+void GameCanvas::Click_Inventory_UseIt() { InventoryManager::Instance->Use_Item(); }
+
+void GameCanvas::Click_Inventory_Drop() { InventoryManager::Instance->Drop_Item(); }
+
+void GameCanvas::Click_Inventory_Left() { InventoryManager::Instance->Go_Left(); }
+
+void GameCanvas::Click_Inventory_Right() { InventoryManager::Instance->Go_Right(); }
+
+void GameCanvas::Click_Hit() {
+  if (InHand(PistolScript::Instance.Get())) {
+    PistolScript::Instance->Fire();
+  } else if (InHand(BaseballScript::Instance.Get())) {
+    BaseballScript::Instance->Hit();
+  }
+}
+
+void GameCanvas::Click_Escape() {
+  if (!AdvancedGameManager::Instance->canPlayerEscapeByClickEnough) return;
+  CameraLook::Instance->fCamShakeImpulse = kEscapeShake;
+  const int needed = AdvancedGameManager::Instance->neededClickAmountToEscape;
+  float& fill = Image_ClickToEscape->fillAmount;
+  // Counted in whole taps, since tenths do not add up to exactly 1.
+  const long taps = std::lround(fill * needed) + 1;
+  fill = taps < needed ? static_cast<float>(taps) / needed : 0;
+  if (taps < needed) return;
+  Panel_ClickToEscape->SetActive(false);
+  HeroPlayerScript::Instance->Escape();
+}
+
+void GameCanvas::Click_Button_HideOut() {
+  const HeroPlayerScript& hero = *HeroPlayerScript::Instance;
+  if (hero.isHiding && hero.hidingPlace) hero.hidingPlace->Hide();
+}
+
+void GameCanvas::Click_Pause() {
+  if (InventoryManager::Instance->isInventoryOpened) return;
+  StopForPanel();
+  Time::SetScale(0);
+  isPaused = true;
+  Panel_Pause->SetActive(true);
+  Hide_GameUI();
+}
+
+void GameCanvas::Click_Continue() {
+  GiveControl(Control::Look);  // Which captures the cursor again.
+  HeroPlayerScript::Instance->ActivatePlayerInputs();
+  CameraLook::Instance->SetEnabled(true);
+  Time::SetScale(1);
+  isPaused = false;
+  Panel_Pause->SetActive(false);
+  Panel_Settings->SetActive(false);
+  Show_GameUI();
+}
+
+void GameCanvas::Click_Settings() {
+  Panel_Settings->SetActive(true);
+  Panel_Pause->SetActive(false);
+}
+
+void GameCanvas::Click_Close_Settings() {
+  Panel_Settings->SetActive(false);
+  Panel_Pause->SetActive(true);
+}
+
+void GameCanvas::Click_ShowNote() {
+  Hide_GameUI();
+  TakeControl(Control::Body);
+}
+
+void GameCanvas::Click_Restart() {
+  Time::SetScale(1);
+  World::Current().LoadScene(World::Current().SceneName());
+}
+
+void GameCanvas::Click_BacktoMenu() {
+  Time::SetScale(1);
+  World::Current().LoadScene("Scene_MainMenu");
+}
+
+}  // namespace Quorvale

@@ -1,0 +1,29 @@
+// A row of buttons that choose how the picture is graded. The choice is stored.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Quorvale {
+
+class PostVolume;
+struct PostProfile;
+
+class EnviroStylePicker : public Referent {
+ public:
+  // Takes the active buttons in `area`, one for each profile. A button's border is the first
+  // TagClassA under its parent.
+  void SetUp(SceneObject& area, std::vector<Asset<PostProfile>> profiles, Ref<PostVolume> volume);
+  void Choose(int index);
+
+ private:
+  void Apply() const;
+
+  std::vector<Asset<PostProfile>> profiles_;
+  std::vector<Ref<SceneObject>> borders_;
+  Ref<PostVolume> volume_;
+  int selected_ = 0;
+};
+
+}  // namespace Quorvale
