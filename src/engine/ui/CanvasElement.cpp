@@ -19,8 +19,7 @@ Surface Surface::Of(const SceneObject& object) {
     ApplyElements(object, surface);
     return surface;
   }
-  if (object.Parent() == nullptr) throw std::logic_error(object.Label() + " is on no canvas");
-  return Of(*object.Parent()).Child(object);
+  return (object.Parent() != nullptr ? Of(*object.Parent()) : Surface()).Child(object);
 }
 
 Surface Surface::Child(const SceneObject& child) const {

@@ -19,7 +19,6 @@ void Dropdown::Describe(Description<Dropdown>& type) {
   type.Field("list", &Dropdown::list).Required();
   type.Field("rowPrefab", &Dropdown::rowPrefab).Required();
   type.Field("OnValueChanged", &Dropdown::OnValueChanged);
-  type.Operation("Close", &Dropdown::Close);
 }
 
 void Dropdown::Arrange() {
@@ -28,7 +27,7 @@ void Dropdown::Arrange() {
 
 void Dropdown::OnDisable() {
   Selectable::OnDisable();
-  if (popup && list) Close();
+  if (popup) Close();
 }
 
 void Dropdown::SetValue(int index) {
@@ -36,12 +35,10 @@ void Dropdown::SetValue(int index) {
   if (std::exchange(value_, index) != index) OnValueChanged.Raise(index);
 }
 
-void Dropdown::Close() {
-  popup->SetActive(false);
-  for (const auto& row : list->Children()) row->Destroy();
-}
+void Dropdown::Close() { popup->SetActive(false); }
 
 void Dropdown::OnTap() {
+  for (const auto& row : list->Children()) row->Destroy();
   popup->SetActive(true);
   for (int index = 0; index < std::ssize(options); ++index) {
     const SceneObject& row = Instantiate(*rowPrefab, {}, {}, list.Get());

@@ -19,7 +19,7 @@ void VerticalLayout::Arrange() {
   float bottom = padding;
   for (const auto& child : Object().Children()) {
     auto* rect = child->Get<RectTransform>();
-    if (rect == nullptr || !child->ActiveSelf()) continue;
+    if (rect == nullptr || !child->ActiveSelf() || child->Doomed()) continue;
     rect->anchorMin.y = rect->anchorMax.y = 1;
     rect->position.y = -top - rect->size.y * (1 - rect->Pivot().y);
     bottom = top + rect->size.y;

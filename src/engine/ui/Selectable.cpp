@@ -43,12 +43,6 @@ void Selectable::OnPointerUp(const Pointer& pointer) {
   if (pointer.releasedInside) OnTap();
 }
 
-bool Selectable::IsInteractable() const {
-  for (const SceneObject* object = &Object(); object != nullptr; object = object->Parent()) {
-    const auto* group = object->Get<CanvasGroup>();
-    if (group != nullptr && !group->interactable) return false;
-  }
-  return interactable;
-}
+bool Selectable::IsInteractable() const { return Surface::Of(Object()).interactable; }
 
 }  // namespace Quorvale

@@ -27,8 +27,10 @@ void InteractablePanelUI::Describe(Description<InteractablePanelUI>& type) {
 }
 
 void InteractablePanelUI::OnEnable() {
-  QuorvaleGameEvents::OnPickableItemAvailableToPick.Add(this, &InteractablePanelUI::OnPickableItemAvailableToPick);
-  QuorvaleGameEvents::OnInteractableItemAvailableToPick.Add(this, &InteractablePanelUI::OnInteractableItemAvailableToPick);
+  QuorvaleGameEvents::OnPickableItemAvailableToPick.Add(
+      this, &InteractablePanelUI::OnPickableItemAvailableToPick);
+  QuorvaleGameEvents::OnInteractableItemAvailableToPick.Add(
+      this, &InteractablePanelUI::OnInteractableItemAvailableToPick);
 }
 
 void InteractablePanelUI::Start() {
@@ -46,7 +48,8 @@ void InteractablePanelUI::OnPickableItemAvailableToPick(Ref<PickableItemBase> it
   CheckForAvailableItem();
 }
 
-void InteractablePanelUI::OnInteractableItemAvailableToPick(Ref<InteractableItemBase> itemToInteract) {
+void InteractablePanelUI::OnInteractableItemAvailableToPick(
+    Ref<InteractableItemBase> itemToInteract) {
   availableItemToInteract_ = itemToInteract;
   CheckForAvailableItem();
 }

@@ -1,8 +1,8 @@
 #include "game/player/GameCanvas.h"
 
-#include "engine/base/Log.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Texture.h"
@@ -115,6 +115,7 @@ void GameCanvas::Describe(Description<GameCanvas>& type) {
   type.Operation("Click_Inventory_Drop", &GameCanvas::Click_Inventory_Drop);
   type.Operation("Click_Inventory_Left", &GameCanvas::Click_Inventory_Left);
   type.Operation("Click_Inventory_Right", &GameCanvas::Click_Inventory_Right);
+  type.Operation("CloseInventory", &GameCanvas::CloseInventory);
   type.Operation("Click_Hit", &GameCanvas::Click_Hit);
   type.Operation("Click_Escape", &GameCanvas::Click_Escape);
   type.Operation("Click_Button_HideOut", &GameCanvas::Click_Button_HideOut);
@@ -171,7 +172,8 @@ void GameCanvas::Blink() { On<ClipPlayer>(image_Blinking->Object()).Play(); }
 void GameCanvas::Show_GameOverPanel() {
   StopForPanel();
   isGameOver = true;
-  const bool ofWounds = AdvancedGameManager::Instance->gameType == GameType::DieWhenYourHealthIsRunOut;
+  const bool ofWounds =
+      AdvancedGameManager::Instance->gameType == GameType::DieWhenYourHealthIsRunOut;
   auto* deathCamera = CameraLook::Instance->Object().Get<ClipPlayer>();
   if (ofWounds && deathCamera != nullptr) deathCamera->Play();
   StartRoutine(After(ofWounds ? kDeathWait : kCaughtWait, Clock::Game, [this] {
@@ -271,6 +273,10 @@ void GameCanvas::Click_Inventory() {
   InventoryManager::Instance->Show_Inventory();
   (opening ? TakeControl : GiveControl)(Control::Body | Control::Look);
   if (!AdvancedGameManager::isPcControls) Button_Inventory->SetActive(!opening);
+}
+
+void GameCanvas::CloseInventory() {
+  if (Panel_Inventory->ActiveSelf()) Click_Inventory();
 }
 
 void GameCanvas::Click_Inventory_NoHands() {

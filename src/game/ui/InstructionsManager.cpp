@@ -52,7 +52,8 @@ void InstructionsManager::Start() {
 }
 
 bool InstructionsManager::IsTeaching() {
-  return Instance && Instance->Running() && Instance->NeedToShowInstructions && !AdvancedGameManager::isPcControls;
+  return Instance && Instance->Running() && Instance->NeedToShowInstructions &&
+         !AdvancedGameManager::isPcControls;
 }
 
 InstructionPointOut& InstructionsManager::ShowInstruction(const InstructionDataSet& dataSet) {

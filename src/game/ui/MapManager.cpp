@@ -72,7 +72,8 @@ void MapManager::AddNewPoint(MapLocatedPoint& newLocatedPoint) {
 }
 
 void MapManager::RemovePoint(const MapLocatedPoint& locatedPoint) {
-  if (std::erase(AllLocationPoint, &locatedPoint) > 0) locatedPoint.PointTransform->Object().Destroy();
+  if (std::erase(AllLocationPoint, &locatedPoint) > 0)
+    locatedPoint.PointTransform->Object().Destroy();
 }
 
 void MapManager::ChangeRoomLockState(const std::string& roomName, bool state) {

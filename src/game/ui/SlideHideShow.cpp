@@ -40,6 +40,7 @@ void SlideHideShow::LateUpdate() {
 }
 
 void SlideHideShow::Affect(Surface& surface) const {
+  if (hidden_ > 0.5F) surface.interactable = false;
   if (hidden_ == 1) surface.alpha = 0;
 }
 

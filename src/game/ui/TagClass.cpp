@@ -8,8 +8,6 @@ QUORVALE_COMPONENT(TagClassA);
 QUORVALE_COMPONENT(TagClassB);
 QUORVALE_COMPONENT(TagClassC);
 
-void TagClass::Describe(Description<TagClass>& type) {
-  type.Field("value", &TagClass::value);
-}
+void TagClass::Describe(Description<TagClass>& type) { type.Field("value", &TagClass::value); }
 
 }  // namespace Quorvale

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Typewriter.h"
 #include "game/core/AudioManager2D.h"
+#include "game/ui/TextFile.h"
 
 namespace Quorvale {
 namespace {
@@ -27,8 +28,8 @@ void ToBeContinue::Describe(Description<ToBeContinue>& type) {
   type.Field("BackToHomeBtn", &ToBeContinue::BackToHomeBtn).Required();
   type.Field("BackGround", &ToBeContinue::BackGround).Required();
   type.Field("ParagraphText", &ToBeContinue::ParagraphText).Required();
-  type.Field("RavikToBeContinueText", &ToBeContinue::RavikToBeContinueText);
-  type.Field("VelkoToBeContinueText", &ToBeContinue::VelkoToBeContinueText);
+  type.Field("RavikToBeContinueText", &ToBeContinue::RavikToBeContinueText).Required();
+  type.Field("VelkoToBeContinueText", &ToBeContinue::VelkoToBeContinueText).Required();
   type.Operation("ShowThisPanel", &ToBeContinue::ShowThisPanel);
 }
 
@@ -38,7 +39,7 @@ void ToBeContinue::ShowThisPanel() { Restart(ending_, PlayEnding()); }
 
 Routine ToBeContinue::PlayEnding() {
   const bool isRavik = AudioManager2D::instance->SelectedCharacterIndex == 0;
-  ParagraphTextToShow = isRavik ? RavikToBeContinueText : VelkoToBeContinueText;
+  ParagraphTextToShow = (isRavik ? RavikToBeContinueText : VelkoToBeContinueText)->text;
   ParagraphText->text.clear();
   co_await GameSeconds(kLeadIn);
 

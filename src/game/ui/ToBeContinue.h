@@ -9,6 +9,7 @@ namespace Quorvale {
 
 class CanvasGroup;
 class Text;
+struct TextFile;
 
 class ToBeContinue : public Component {
  public:
@@ -26,8 +27,8 @@ class ToBeContinue : public Component {
   Ref<SceneObject> BackToHomeBtn;
   Ref<CanvasGroup> BackGround;
   Ref<Text> ParagraphText;
-  std::string RavikToBeContinueText;
-  std::string VelkoToBeContinueText;
+  Asset<TextFile> RavikToBeContinueText;
+  Asset<TextFile> VelkoToBeContinueText;
   std::string ParagraphTextToShow;
 
  private:

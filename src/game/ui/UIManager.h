@@ -34,10 +34,10 @@ class UIManager : public Component {
   static void SetActiveCanvasGroup(CanvasGroup& group, bool state);
   void SetActiveCanvasGroup(CanvasGroup& group, bool state, float duration);
   static Motion ChangeAlpha(Ref<CanvasGroup> target, float targetAlpha, float moveDuration,
-                             std::function<void()> callBack = {});
+                            std::function<void()> callBack = {});
   // To a place on the screen, in pixels.
   static Motion MoveUI(Ref<RectTransform> uiElement, Vec2 targetPos, float moveDuration,
-                        std::function<void()> onReach = {});
+                       std::function<void()> onReach = {});
 
   void ShowSubtitle(SubtitleType subtitleType, float duration);
   void showPlayerDialog(const std::string& msg, float visibleTime);
