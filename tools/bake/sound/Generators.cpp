@@ -71,11 +71,17 @@ Signal Creak(const Curve& slips, float seconds, RandomSource& random) {
 }
 
 Signal Crackle(const Curve& clicks, float seconds, RandomSource& random) {
+  constexpr std::size_t kClickSamples = 96;
+  constexpr float kClickFade = 0.96F;
   Signal signal(Samples(seconds));
   for (std::size_t i = 0; i < signal.size(); ++i) {
     if (i > 0 && random.Value() * kSampleRate >= clicks.At(i)) continue;
     const float size = random.Range(-1.0F, 1.0F);
-    signal[i] = size * size * size;
+    float strength = size * size;
+    for (std::size_t n = i; n < std::min(i + kClickSamples, signal.size()); ++n) {
+      signal[n] += strength * random.Range(-1.0F, 1.0F);
+      strength *= kClickFade;
+    }
   }
   return signal;
 }

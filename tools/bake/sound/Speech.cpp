@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kHindiDiphones =
     "/usr/share/festival/voices/hindi/hindi_NSK_diphone/group/NSKlpc.group";
-constexpr const char* kFestivalHeap = "400000";  // Cells. Clearing its usual ten million is slow.
+constexpr const char* kFestivalHeap = "1500000";  // Cells. Clearing its usual ten million is slow.
 
 // A folder for the synthesisers' files that goes when it is done with.
 class Scratch {
@@ -131,6 +131,7 @@ Signal Speak(const std::string& text, const Data& voice, float haste) {
   }
   Signal speech = Resample(ReadSound(scratch.Wave()), 1 / size);
   if (name != "nsk") speech = Intone(speech, pitch, range);
+  Gate(speech);
   constexpr float kSilence = 0.01F;
   TrimStart(speech, kSilence);
   TrimEnd(speech, kSilence);

@@ -99,6 +99,21 @@ Signal Intone(const Signal& speech, float hertz, float range) {
   return result;
 }
 
+void Gate(Signal& speech) {
+  constexpr float kOpensAt = 0.035F;  // Of the peak.
+  constexpr float kFall = 1 - 1 / (0.05F * kSampleRate);
+  Signal nearby(speech.size());  // The highest sample round about, counting less with distance.
+  float held = 0;
+  for (std::size_t i = 0; i < speech.size(); ++i) {
+    nearby[i] = held = std::max(std::abs(speech[i]), held * kFall);
+  }
+  const float threshold = Peak(speech) * kOpensAt;
+  for (std::size_t i = speech.size(); i-- > 0;) {
+    held = std::max(nearby[i], held * kFall);
+    speech[i] *= std::pow(std::min(held / threshold, 1.0F), 3.0F);
+  }
+}
+
 // A vocoder: noise takes the speech's strength in each band.
 Signal Whisper(const Signal& speech, float share, RandomSource& random) {
   constexpr int kBands = 22;

@@ -9,6 +9,9 @@ namespace Quorvale::Bake {
 // leaving its pace and the size of its speaker alone.
 Signal Intone(const Signal& speech, float hertz, float range);
 
+// Silences the hiss in the pauses.
+void Gate(Signal& speech);
+
 // The same words with that share of them whispered.
 Signal Whisper(const Signal& speech, float share, RandomSource& random);
 

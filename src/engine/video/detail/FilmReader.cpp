@@ -29,7 +29,7 @@ void FilmReader::Unpack(const std::string& bytes) {
   ogg_stream_state stream;
   ogg_sync_init(&pages);
   ogg_stream_init(&stream, 0);
-  std::ranges::copy(bytes, ogg_sync_buffer(&pages, std::ssize(bytes)));
+  std::ranges::copy(bytes, ogg_sync_buffer(&pages, std::ssize(bytes) + 1));
   ogg_sync_wrote(&pages, std::ssize(bytes));
   for (ogg_page page; ogg_sync_pageout(&pages, &page) == 1;) {
     if (ogg_page_bos(&page) != 0) ogg_stream_reset_serialno(&stream, ogg_page_serialno(&page));
