@@ -11,7 +11,7 @@ namespace {
 constexpr float kOverhang = 2.5F;
 constexpr float kCreaseDarkening = 0.72F;
 // Recipes name colours as they should look; as albedo they would burn out under the torch.
-constexpr float kExposure = 0.72F;
+constexpr float kExposure = 0.85F;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 

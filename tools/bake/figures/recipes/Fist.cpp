@@ -13,7 +13,7 @@ constexpr float kGripSlant = 22;
 
 Digits ClosedDigits() {
   constexpr float kWrapRadius = 3.25F;
-  constexpr std::array<float, 5> kWrap{0, 182, 205, 212, 195};
+  constexpr std::array<float, 5> kWrap{0, 158, 176, 182, 168};
   constexpr std::array<float, 4> kShare{0, 0.5F, 0.78F, 1};
   Digits digits = OpenDigits(1);
   digits[0] = {{{-1, -2.2F, 1.8F}, {-3.4F, -4.4F, 4.2F}, {-4.5F, -6.9F, 6}, {-4.7F, -8.5F, 7.8F}}};
@@ -30,7 +30,7 @@ Digits ClosedDigits() {
 
 Coat PaintHand(const Spot& spot) {
   static const Digits kDigits = ClosedDigits();
-  Coat coat = Skin(spot, Rgb(0xA87C60), 0.2F);
+  Coat coat = Skin(spot, Rgb(0xB09886), 0.2F);
   for (const auto& joints : kDigits) {
     const Vec3 along = Normalized(joints[3] - joints[2]);
     const Vec3 fromGrip =
@@ -38,7 +38,7 @@ Coat PaintHand(const Spot& spot) {
     const Vec3 back = Normalized(fromGrip - along * glm::dot(fromGrip, along));
     const float nail = Distance(spot.local, joints[3] - along * 0.2F + back * 0.75F);
     coat.Stain(Rgb(0x4A3024), 0.7F * Ramp(0.8F, 0.68F, nail))
-        .Stain(Rgb(0xC09C88), Ramp(0.68F, 0.6F, nail));
+        .Stain(Rgb(0xC4AA9C), Ramp(0.68F, 0.6F, nail));
     for (const size_t knuckle : {1, 2}) {
       const Vec3 offset = spot.local - joints[knuckle];
       const float ring = glm::dot(offset, Normalized(joints[knuckle + 1] - joints[knuckle - 1])) +
@@ -95,7 +95,7 @@ Figure Fist(const Quat& turn, Vec3 forearm) {
 
 }  // namespace
 
-Figure LevelFist() { return Fist(Euler(0, 0, -125), {0.25F, 0.8F, -0.6F}); }
+Figure LevelFist() { return Fist(Euler(0, 0, -72), {0.5F, 0.65F, -0.6F}); }
 
 Figure UprightFist() { return Fist(Euler(0, -20, 0) * Euler(-90, 0, 0), {0.1F, 1, -0.15F}); }
 
