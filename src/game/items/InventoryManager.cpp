@@ -57,9 +57,17 @@ QUORVALE_COMPONENT(InventoryManager);
 void InventoryManager::Describe(Description<InventoryManager>& type) {
   type.Field("Slots", &InventoryManager::Slots).AtLeast(kCapacity);
   type.Field("SlotContainer", &InventoryManager::SlotContainer).Required();
+  type.Field("ringCamera", &InventoryManager::ringCamera).Required();
 }
 
 void InventoryManager::Awake() { Instance = this; }
+
+void InventoryManager::Start() {
+  // Left open, the bag would hold him still behind the failure panel and after it.
+  UIManager::Instance->OnGameFinishEvent.Add(this, [this] {
+    if (isInventoryOpened) CloseBag();
+  });
+}
 
 void InventoryManager::Update() {
   if (!isInventoryOpened || Front() == nullptr) return;
@@ -104,6 +112,7 @@ void InventoryManager::Show_Inventory() {
     MapManager::Instance->OpenMapBtn->Object().SetActive(!isInventoryOpened);
 
   SlotContainer->SetActive(isInventoryOpened);
+  ringCamera->SetActive(isInventoryOpened);
   for (int slot = 0; slot < Count(); ++slot) {
     SceneObject& item = ItemsInInventory[slot]->Object();
     item.SetLocalPosition(Slots.at(slot)->LocalPosition());

@@ -18,6 +18,7 @@ class InventoryManager : public Component {
   static void Describe(Description<InventoryManager>& type);
 
   void Awake() override;
+  void Start() override;
   void Update() override;
 
   bool Has_Inventory_Room() const { return Count() < kCapacity; }
@@ -43,6 +44,7 @@ class InventoryManager : public Component {
   std::vector<Ref<UniversalItemScript>> ItemsInInventory;
   std::vector<Ref<SceneObject>> Slots;
   Ref<SceneObject> SlotContainer;
+  Ref<SceneObject> ringCamera;  // Draws the ring for the HUD.
   int CurrentItemIndex = 0;
   bool isInventoryOpened = false;
 

@@ -6,6 +6,7 @@
 #include "game/player/AdvancedGameManager.h"
 #include "game/player/PlayerControl.h"
 #include "game/player/TouchpadFPSLook.h"
+#include "game/ui/UIManager.h"
 
 namespace Quorvale {
 namespace {
@@ -29,6 +30,7 @@ void JustSeeThis::Start() {
   prevRotation_ = Object().Rotation();
   interact->OnInteractEvent.Add(this, &JustSeeThis::OnClick);
   interact->SetAccess(canAcess);
+  UIManager::Instance->OnGameFinishEvent.Add(this, &JustSeeThis::LetGo);
 }
 
 void JustSeeThis::SetCanAccess(bool state) {
@@ -44,12 +46,20 @@ void JustSeeThis::OnClick() {
   TouchpadFPSLook& look = *TouchpadFPSLook::Instance;
   look.isStickToController = !isWatching;
   if (isWatching) {
-    StartRoutine(FlyTo(look.Object().Position(), look.Object().Rotation()));
+    Restart(flight_, FlyTo(look.Object().Position(), look.Object().Rotation()));
     TakeControl(Control::Body);
   } else {
-    StartRoutine(FlyTo(prevPos_, prevRotation_));
+    Restart(flight_, FlyTo(prevPos_, prevRotation_));
     GiveControl(Control::Body);
   }
+}
+
+// He wakes far from the prop after a failure, and could never put it back to get his legs again.
+void JustSeeThis::LetGo() {
+  if (!isWatching) return;
+  canAcess = true;
+  OnClick();
+  TouchpadFPSLook::Instance->isStickToController = false;
 }
 
 Routine JustSeeThis::FlyTo(Vec3 position, Quat rotation) {

@@ -25,7 +25,9 @@ class JustSeeThis : public Component {
 
  private:
   Routine FlyTo(Vec3 position, Quat rotation);
+  void LetGo();
 
+  RoutineHandle flight_;
   Vec3 prevPos_;
   Quat prevRotation_;
 };

@@ -116,6 +116,18 @@ const Planner kPlanner([](std::vector<Job>& jobs) {
   job.run = [](const Output& output) {
     PrintAtlas::Load().Paint().Save(output.Path("textures/props/prints.png"));
   };
+
+  // Prints that fill the screen, and so have a texture each.
+  Job pages = job;
+  pages.name = "materials/props/pages";
+  pages.inputs.front() = "content/props/pages.yaml";
+  pages.run = [](const Output& output) {
+    const Data recipes = Data::Load(ContentPath("props/pages.yaml"));
+    for (const Data& page : recipes.Entries()) {
+      PaintPrint(page).Save(output.Path("textures/pages/" + page.Key() + ".jpg"));
+    }
+  };
+  jobs.push_back(std::move(pages));
 });
 
 }  // namespace
