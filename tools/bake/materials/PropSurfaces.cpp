@@ -5,6 +5,8 @@
 #include "bake/common/TilingTexture.h"
 #include "bake/jobs/Job.h"
 #include "bake/materials/PrintAtlas.h"
+#include "bake/materials/PrintPainter.h"
+#include "engine/base/Files.h"
 
 namespace Quorvale::Bake {
 namespace {
