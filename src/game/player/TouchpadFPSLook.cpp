@@ -34,6 +34,10 @@ void TouchpadFPSLook::Describe(Description<TouchpadFPSLook>& type) {
   type.Field("isStickRotation", &TouchpadFPSLook::isStickRotation);
   type.Field("isBodyCamMode", &TouchpadFPSLook::isBodyCamMode);
   type.Operation("ResetCameraLook", &TouchpadFPSLook::ResetCameraLook);
+  type.Operation("CameraLookAt",
+                 [](TouchpadFPSLook& self, Ref<SceneObject> point, float duration, float lookTime) {
+                   self.CameraLookAt(point, duration, lookTime);
+                 });
 }
 
 void TouchpadFPSLook::Awake() {

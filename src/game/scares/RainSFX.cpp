@@ -5,6 +5,7 @@
 #include "engine/scene/Description.h"
 #include "engine/scene/Ease.h"
 #include "engine/scene/World.h"
+#include "game/scares/ThunderManager.h"
 
 namespace Quorvale {
 namespace {
@@ -90,8 +91,8 @@ void RainSFX::Muffle(int row) {
             rain_->volume = Lerp(from.Volume, to.Volume, t);
           }));
 
-  const SceneObject* storm = Object().Parent();
-  if (AudioSource* thunder = storm != nullptr ? storm->Get<AudioSource>() : nullptr) {
+  if (const ThunderManager* storm = Object().GetInParents<ThunderManager>()) {
+    const Ref<AudioSource> thunder = storm->audioSource;
     thunder->pitch = AllRangesForLightNing.at(row).Pitch;
     thunder->volume = AllRangesForLightNing.at(row).Volume;
   }
