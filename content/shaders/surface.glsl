@@ -197,7 +197,8 @@ void main() {
   vec3 arriving = uTorchColor.rgb * (TorchFalloff(distance2) * facing);
   float direct = beam * Shadow(at);
   diffuse += arriving * (direct + 0.012); // the rest has bounced off whatever the beam hit
-  shine += arriving * (direct * Glint(surface, toTorch));
+  // Cloth and hair have no sheen at all, or the torch would turn their darks grey.
+  shine += arriving * (direct * Glint(surface, toTorch) * (1.0 - surface.alpha2 * surface.alpha2));
   haze = uTorchColor.rgb * (uTorchColor.w * beam * away / (away + 4.0));
 #endif
 

@@ -76,7 +76,8 @@ void Bloody(Coat& coat, const Spot& spot, float amount) {
   coat.Stain(coat.color * Rgb(0x8A6854), 0.85F * Ramp(-0.1F, 0.01F, soak))
       .Stain(Rgb(0x481711), 0.9F * wet)
       .Stain(Rgb(0x220A09), 0.9F * Ramp(0.02F, 0.15F, soak));
-  coat.roughness = Lerp(std::max(coat.roughness, 0.9F * wet), 0.24F, Ramp(0.1F, 0.13F, soak));
+  // It soaks into cloth, and stands wet on anything else.
+  if (coat.roughness < 1) coat.roughness = Lerp(coat.roughness, 0.3F, wet);
   coat.height += 0.02F * wet;
 }
 

@@ -134,6 +134,8 @@ class Performance {
     const std::string arm = side.name + "Arm";
     Vec3 reach = Channel(side, "reach").value_or(Vec3(0.15F, -0.96F, 0.08F));
     if (gait_) reach += gait_->ArmSwing(phase_ + side.lag);
+    const float shrug = 32 * InverseLerp(-0.3F, 0.8F, reach.y);
+    poser.Turn(side.name + "Shoulder", Euler(0, 0, shrug * side.sign));
     Vec3 wrist = poser.Position(arm) +
                  side.Outward(reach) * Distance(poser.RestPosition(arm), poser.RestPosition(hand));
     if (const std::optional<Vec3> place = Channel(side, "place")) {

@@ -31,13 +31,17 @@ void Poser::Reach(const std::string& end, const Vec3& target, const Vec3& restBe
   const TwoBones limb =
       TwoBones{PositionOf(root), PositionOf(middle), PositionOf(last)}.Reaching(target, bend);
 
-  // Both bones keep the hinge between them square, so the limb does not twist.
   const Vec3 hinge = glm::cross(limb.end - limb.root, bend);
   const auto turned = [&](const Vec3& rest, const Vec3& posed) {
     return LookRotation(posed, hinge) *
            glm::conjugate(LookRotation(rest, glm::cross(rest, restBend)));
   };
-  AimJoint(root, turned(joints_[middle].position, limb.middle - limb.root));
+  // The upper bone takes only half of its twist, or the skin at a raised shoulder is wrung to a
+  // point.
+  const Quat trunk = RotationOf(joints_[root].parent);
+  const Quat untwisted =
+      FromToRotation(trunk * joints_[middle].position, limb.middle - limb.root) * trunk;
+  AimJoint(root, Lerp(untwisted, turned(joints_[middle].position, limb.middle - limb.root), 0.5F));
   AimJoint(middle, turned(joints_[last].position, limb.end - limb.middle));
 }
 

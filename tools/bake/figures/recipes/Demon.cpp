@@ -33,18 +33,18 @@ Coat PaintHide(const Spot& spot) {
   const float split = Threads(spot.at, Vec3(7), 0.02F, 4) * Ramp(0.4F, 0.6F, Mottle(spot.at, 25));
   const float claws =
       Ramp(1.15F, 1.35F, kBody.AlongArm(spot.at)) * Ramp(40, 50, std::abs(spot.at.x));
-  Coat coat = Skin(spot, Rgb(0x8A7C74), 1);
+  Coat coat = Skin(spot, Rgb(0x686668), 1);
   coat.height += 0.3F * Mottle(spot.at, 2) - 0.2F * split;
   return coat
       .Stain(Rgb(0x1C1614), Ramp(0.45F, 0.7F, Mottle(spot.at, 14, 2)) * 0.8F + claws +
                                 Ramp(40, 0, spot.at.y) * 0.8F)
-      .Stain(Rgb(0x701810), split);
+      .Stain(Rgb(0x48140E), split);
 }
 
 Piece Trunk() {
   Field body = kBody.Torso(0);
   body.Hollow(kBody.OnSpine(0.3F, 0, 13), {10, 13, 8}, 4)
-      .Limb(kBody.OnSpine(1, 2, 5), 1.2F, kBody.OnArm(-0.02F) + kUp * 3.0F, 1.3F, 1.5F);
+      .Limb(kBody.OnSpine(1, 2, 5), 1.2F, kBody.OnArm(-0.04F), 1.3F, 1.5F);
   for (int vertebra = 1; vertebra <= 10; ++vertebra) {
     const float along = 0.1F * static_cast<float>(vertebra);
     const float back = -7.5F - 3 * Ramp(0.35F, 0.7F, along);

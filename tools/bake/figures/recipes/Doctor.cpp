@@ -58,10 +58,10 @@ Coat PaintFace(const Spot& spot) {
   return coat;
 }
 
-// Negative on the rubber apron, which has a bib above the waist and two straps.
+// Negative on the apron, which has a bib above the waist and two straps.
 float OutsideApron(Vec3 p) {
   const float halfWidth = 11 + 9 * Ramp(146, kWaist, p.y) + 4 * Ramp(kWaist, 60, p.y);
-  const float panel = std::max({std::abs(p.x) - halfWidth, p.y - 155, -p.z});
+  const float panel = std::max({std::abs(p.x) - halfWidth, p.y - 159, -p.z});
   const float straps = std::max(std::abs(std::abs(p.x) - 9.8F) - 1.1F, 150 - p.y);
   const float belt = std::max(std::abs(p.y - kWaist) - 1.3F, std::abs(p.x) - 24);
   return std::min({panel, straps, belt});
@@ -69,8 +69,8 @@ float OutsideApron(Vec3 p) {
 
 Coat PaintGown(const Spot& spot) {
   const float outside = OutsideApron(spot.at);
-  Coat coat = Cloth(spot, outside < 0 ? Rgb(0xA8A59A) : kTheaterGreen, 1);
-  if (outside < 0) coat.roughness = 0.65F;
+  Coat coat = Cloth(spot, outside < 0 ? Rgb(0x8E8E86) : kTheaterGreen, 1);
+
   coat.color *= 1 - 0.6F * Ramp(1.2F, 0, std::abs(outside - 0.4F));
   coat.color *= 1 - 0.45F * Ramp(0.6F, 0, std::abs(std::abs(spot.at.y - kWaist) - 1.3F));
   const float splashed = 0.3F + 0.42F * Patch(spot.at, {2, 112, 14}, {26, 60, 30}) +

@@ -42,8 +42,8 @@ Coat PaintFace(const Spot& spot) {
   coat.roughness = 0.8F;
   const float tears =
       Ramp(0.55F, 0.1F, std::abs(p.x - 2.9F + 0.07F * p.y - Mottle(spot.at, 2) + 0.5F));
-  coat.Stain(Rgb(0x596070), 0.6F * tears * Ramp(0, -1, p.y) * Ramp(-8, -2, p.y) * Ramp(3, 5, p.z));
-  PaintFeatures(coat, spot, kFace, Rgb(0x30364A), Rgb(0x787C90), Rgb(0x484C58));
+  coat.Stain(Rgb(0x3C4252), 0.7F * tears * Ramp(0, -1, p.y) * Ramp(-8, -2, p.y) * Ramp(3, 5, p.z));
+  PaintFeatures(coat, spot, kFace, Rgb(0x1C2030), Rgb(0x606478), Rgb(0x30343E));
   return coat;
 }
 
@@ -66,14 +66,14 @@ Piece LongHair() {
   Field hair;
   hair.Ball({0, 3.2F, -0.6F}, {8.3F, 8.9F, 10.6F})
       .Limb({0, 1, -2}, 8.8F, {0, -34, -9}, 7.5F, 2, 0.8F)
-      .Limb({4.2F, 3, 5}, 4.2F, {6.6F, -14, 5.5F}, 2.7F, 2)
-      .Limb({6.6F, -14, 5.5F}, 2.7F, {6, -35, 9}, 2.6F, 1);
+      .Limb({4, 3, 5.6F}, 4.4F, {6.4F, -14, 7}, 3.2F, 2)
+      .Limb({6.4F, -14, 7}, 3.2F, {6, -35, 10}, 2.6F, 1);
   const auto inFace = [](Vec3 p) {
     const float halfWidth = (p.x < 0 ? 2.2F : 4.9F) * std::sqrt(Clamp01((7.4F - p.y) / 7));
     return std::min({halfWidth - std::abs(p.x), p.z + 2, 7.4F - p.y});
   };
   const auto paint = [=](const Spot& spot) {
-    Coat coat = Hair(spot, Rgb(0x0E1014));
+    Coat coat = Hair(spot, Rgb(0x08090C));
     const float thinning =
         std::max(Ramp(-16, -38, spot.local.y),
                  Ramp(-1.8F, 0.4F, inFace(spot.local)) * Ramp(6, 2, spot.local.y));
@@ -108,7 +108,7 @@ Figure Pari() {
   pari.Add(head);
   pari.Add(
       Eyes(kFace, kBody.HeadFrame(),
-           {.white = Rgb(0x58606C), .iris = Rgb(0x101216), .irisRadius = 0.9F, .bloodshot = 0}));
+           {.white = Rgb(0x30363E), .iris = Rgb(0x060708), .irisRadius = 0.9F, .bloodshot = 0}));
   pari.Add(LongHair());
   Piece gown = kBody.Gown(kHem, 13, 0.8F, PaintGown);
   gown.field.Limb(kBody.OnSpine(0.8F), 9.5F, {0, kHem, 0}, 19, 3, 0.88F);

@@ -23,7 +23,8 @@ constexpr Face kFace{.length = 1.05F,
                      .brow = 0.9F,
                      .frown = 0.7F,
                      .nose = 0.6F,
-                     .lidsApart = 0.75F,
+                     .eye = 1.3F,
+                     .lidsApart = 0.95F,
                      .neck = 3.8F,
                      .maw = 1.35F};
 constexpr Vec3 kSkinTone = Rgb(0x868E8E);
@@ -37,7 +38,7 @@ Coat PaintSkin(const Spot& spot) {
 }
 
 float AboveBandageEdge(Vec3 p) {
-  return p.y - 1.6F - 0.75F * std::min(p.x, 2.0F) * Ramp(-2, 5, p.z);
+  return p.y - 1.6F - 1.3F * std::clamp(p.x, -4.5F, 1.0F) * Ramp(-2, 5, p.z);
 }
 
 Coat PaintHead(const Spot& spot) {
@@ -73,12 +74,12 @@ Figure Patient() {
     return Ramp(-0.15F, 0.15F, AboveBandageEdge(p)) *
            (0.3F + 0.9F * Patch(p, {-3.1F, 0, 8}, {3, 3, 4}));
   };
-  head.triangles = 2200;
+
   patient.Add(head);
   patient.Add(Eyes(kFace, kBody.HeadFrame(),
                    {.white = Rgb(0xB4B8AC),
                     .iris = Rgb(0xC8D0CC),
-                    .pupilRadius = 0,
+                    .pupilRadius = 0.06F,
                     .bloodshot = 0.4F,
                     .glows = true}));
   AddTeeth(patient, kFace, kBody.HeadFrame(), 0.35F);
