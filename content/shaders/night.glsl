@@ -23,7 +23,11 @@ vec3 Sky(vec2 look) {
   vec2 swayed = look + vec2(sin(time * 1.3 + look.x * 5.0) * 0.03 * look.y, 0.0);
   float ragged = Noise(swayed * vec2(70.0, 45.0));
   float skyline = 0.1 * Noise(vec2(look.x * 9.0, 3.0)) + 0.035 * ragged - 0.08;
+#ifdef GLASS
   float crown = 0.62 * Noise(vec2(look.x * 4.0, 9.0)) - 0.08 - look.y;
+#else
+  float crown = -1.0;  // Out of doors the trees are real ones.
+#endif
   float twig = abs(Noise(swayed * vec2(34.0, 9.0) + ragged * 0.25) - 0.5);
   float clear = Saturate((look.y - skyline) * 90.0) * Saturate((twig - crown * 0.22) * 25.0 + Saturate(-crown * 12.0));
   return mix(vec3(0.005, 0.009, 0.014) * (1.0 + 1.5 * uScreen.w), sky, clear);

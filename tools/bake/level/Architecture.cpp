@@ -155,17 +155,10 @@ void BuildRoom(const Plan& plan, int roomIndex, std::span<const Vec2> gaps, Cell
 }
 
 void BuildColumn(const Room& room, Vec2 at, Cell& cell) {
-  // A tiny room, turned inside out.
-  Room column = room;
-  const float width = kColumnWidth + 2 * kHalfWall;
-  column.extent =
-      Bounds::Around({at.x, room.extent.Center().y, at.y}, {width, room.Height(), width});
-  for (const Side side : kSides) {
-    Wall wall = column.WallOn(side);
-    wall.inward = -wall.inward;
-    AddWall(column, wall, {}, cell);
-  }
-  cell.obstacles.push_back(column.Inside());
+  const Bounds column = Bounds::Around({at.x, room.extent.Center().y, at.y},
+                                       {kColumnWidth, room.Height(), kColumnWidth});
+  for (const Side side : kSides) AddWall(room, Wall::Outside(column, side), {}, cell);
+  cell.obstacles.push_back(column);
 }
 
 }  // namespace Quorvale::Bake

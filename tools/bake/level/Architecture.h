@@ -11,6 +11,10 @@ void BuildRoom(const Plan& plan, int roomIndex, std::span<const Vec2> gaps, Cell
 // One room's half of an opening.
 void BuildOpening(const Opening& opening, const Room& room, Side side, Cell& cell);
 
+// Reveal, sill, sash and a pane of the material `glass`.
+void BuildWindow(const Wall& wall, const Bounds& hole, const std::string& glass,
+                 const Finish& finish, Cell& cell);
+
 // The frame of a door that leads nowhere.
 void BuildBlindDoorway(const Room& room, const Wall& wall, float along, Cell& cell);
 

@@ -3,6 +3,7 @@
 #include "bake/common/Shapes.h"
 #include "bake/level/Architecture.h"
 #include "bake/level/Decals.h"
+#include "bake/level/Outdoors.h"
 #include "bake/level/Services.h"
 #include "bake/level/Signs.h"
 #include "engine/base/Files.h"
@@ -57,7 +58,7 @@ float RestingHeight(const Data& entry, const Bounds& extent) {
 
 void Furnisher::Add(const Data& entry, const Mat4& carrierPlacement, const ModelData* carrier) {
   entry.AllowOnly({"model",   "mark",   "lamp",    "decal", "sign",      "pipes", "tray",
-                   "duct",    "column", "framed",  "gap",  //
+                   "duct",    "column", "wing",    "tree",  "framed",    "gap",  //
                    "at",      "wall",   "along",   "out",   "y",         "yaw",   "pitch",
                    "roll",  //
                    "carries", "size",   "towards", "color", "intensity", "range", "circuit"});
@@ -65,6 +66,7 @@ void Furnisher::Add(const Data& entry, const Mat4& carrierPlacement, const Model
   if (entry.Has("pipes")) return BuildPipes(room_.WallOn(entry["pipes"].As<Side>()), cell_);
   if (entry.Has("tray")) return BuildCableTray(room_.WallOn(entry["tray"].As<Side>()), cell_);
 
+  if (entry.Has("wing")) return BuildWing(entry["wing"], room_, cell_);
   if (entry.Has("column")) return BuildColumn(room_, entry["column"].As<Vec2>(), cell_);
 
   const ModelData model = ModelOf(entry);
@@ -108,6 +110,7 @@ void Furnisher::Place(const Data& entry, const ModelData& model, const Mat4& pla
   if (entry.Has("lamp")) PlaceLamp(entry, placement);
   if (entry.Has("decal")) PlaceDecal(entry, placement);
   if (entry.Has("sign")) PlaceSign(entry, placement);
+  if (entry.Has("tree")) BuildTree(placement[3], entry["tree"].As<float>(), cell_);
   if (entry.Has("duct")) BuildDuct(placement, entry["duct"].As<float>(), cell_);
   if (entry.Get("framed", false)) {
     const Wall wall = room_.WallOn(entry["wall"].As<Side>());

@@ -7,6 +7,7 @@
 #include "bake/jobs/Job.h"
 #include "bake/level/Architecture.h"
 #include "bake/level/Furnisher.h"
+#include "bake/level/Outdoors.h"
 #include "bake/level/Signs.h"
 #include "engine/base/Files.h"
 
@@ -85,7 +86,11 @@ void Level::BuildCell(int roomIndex) {
   for (const Data& entry : furnishing.Items()) {
     if (entry.Has("gap")) gaps.push_back(entry["gap"].As<Vec2>());
   }
-  BuildRoom(plan_, roomIndex, gaps, cell);
+  if (room.outdoors) {
+    BuildGrounds(room, cell);
+  } else {
+    BuildRoom(plan_, roomIndex, gaps, cell);
+  }
   Furnisher furnisher(plan_, room, cell);
   for (const Data& entry : furnishing.Items()) furnisher.Add(entry);
   cell.marks.push_back({room.name + " centre", StandingPlace(room, cell), 0});

@@ -26,7 +26,7 @@ Shape Architrave(const Wall& wall, Vec2 along, Vec2 height) {
       .Add(Bar(wall.Block(outer, height[1] + Vec2(-lip, kFrameWidth), out + Vec2(0, lip))));
 }
 
-// Six panes in a painted frame, barred on the inside.
+// Six panes in a painted frame.
 Shape Sash(const Wall& wall, Vec2 along, Vec2 height) {
   const Vec2 out{-kWindowDepth - 0.01F, -kWindowDepth + 0.04F};
   const Vec2 thickness{-0.025F, 0.025F};
@@ -38,6 +38,14 @@ Shape Sash(const Wall& wall, Vec2 along, Vec2 height) {
     sash.Add(Bar(wall.Block(along, Lerp(height[0], height[1], t) + thickness, out - 0.005F), 0));
   }
   return sash;
+}
+
+void AddBars(const Wall& wall, Vec2 along, Vec2 height, Cell& cell) {
+  for (const float t : {0.14F, 0.32F, 0.68F, 0.86F}) {
+    const float bar = Lerp(along[0], along[1], t);
+    cell.props.Add(kDarkIron, Rod(wall.Point(bar, height[0], -0.06F),
+                                  wall.Point(bar, height[1], -0.06F), 0.009F, 4));
+  }
 }
 
 // The soft light of the whole sky, and a beam that lays the window's shape on the floor.
@@ -62,24 +70,20 @@ void AddNightLight(const Vec3& window, const Wall& wall, Cell& cell) {
                         .circuit = "sky"});
 }
 
-void AddWindow(const Wall& wall, Vec2 along, Vec2 height, const Finish& finish, Cell& cell) {
-  const Shape glass = Face(wall.Block(along, height, Vec2(-kWindowDepth)), wall.inward);
-  cell.shell.Add({"window-night"}, glass);
+}  // namespace
+
+void BuildWindow(const Wall& wall, const Bounds& hole, const std::string& glass,
+                 const Finish& finish, Cell& cell) {
+  const Vec2 along = wall.AlongRange(hole);
+  const Vec2 height = wall.HeightRange(hole);
+  cell.shell.Add({glass}, Face(wall.Block(along, height, Vec2(-kWindowDepth)), wall.inward));
   cell.collision.Add(Face(wall.Block(along, height), wall.inward));
   cell.shell.Add(finish.wall, Reveal(wall, along, height, kWindowDepth));
   cell.props.Add(kSashPaint, Sash(wall, along, height));
   cell.props.Add(kSashPaint,
                  Bar(wall.Block(along + Vec2(-0.06F, 0.06F), height[0] + Vec2(-0.04F, 0.005F),
                                 {-kWindowDepth, 0.06F})));
-  for (const float t : {0.14F, 0.32F, 0.68F, 0.86F}) {
-    const float bar = Lerp(along[0], along[1], t);
-    cell.props.Add(kDarkIron, Rod(wall.Point(bar, height[0], -0.06F),
-                                  wall.Point(bar, height[1], -0.06F), 0.009F, 4));
-  }
-  AddNightLight(wall.Point((along[0] + along[1]) / 2, (height[0] + height[1]) / 2), wall, cell);
 }
-
-}  // namespace
 
 void BuildBlindDoorway(const Room& room, const Wall& wall, float along, Cell& cell) {
   cell.props.Add(room.finish.trim, Architrave(wall, along + Vec2(-0.55F, 0.55F), {0, 2.2F}));
@@ -90,7 +94,9 @@ void BuildOpening(const Opening& opening, const Room& room, Side side, Cell& cel
   const Vec2 along = wall.AlongRange(opening.hole);
   const Vec2 height = wall.HeightRange(opening.hole);
   if (opening.kind == Opening::Kind::Window) {
-    AddWindow(wall, along, height, room.finish, cell);
+    BuildWindow(wall, opening.hole, "window-night", room.finish, cell);
+    AddBars(wall, along, height, cell);
+    AddNightLight(opening.hole.Center() + wall.inward * kHalfWall, wall, cell);
     return;
   }
   const Covering& trim = opening.kind == Opening::Kind::Lift ? kLiftSteel : room.finish.trim;

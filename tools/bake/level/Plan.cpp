@@ -8,6 +8,7 @@ namespace Quorvale::Bake {
 namespace {
 
 constexpr float kWindowSill = 1;
+constexpr float kSkyHeight = 30;
 
 Vec2 OpeningSize(Opening::Kind kind) {
   switch (kind) {
@@ -53,7 +54,7 @@ Finish ReadFinish(const Data& data) {
 }
 
 void AddRoom(Plan& plan, const Data& data, float floorHeight) {
-  data.AllowOnly({"name", "label", "hindi", "x", "z", "finish", "stairs", "windows"});
+  data.AllowOnly({"name", "label", "hindi", "x", "z", "finish", "stairs", "windows", "outdoors"});
   Room room;
   room.name = data["name"].Text();
   room.label = data.Get("label", room.name);
@@ -63,9 +64,11 @@ void AddRoom(Plan& plan, const Data& data, float floorHeight) {
     room.stairs = Stairs{(*stairs)["towards"].As<Side>(), (*stairs)["rise"].As<float>()};
   }
   const float rise = room.stairs ? room.stairs->rise : 0;
+  room.outdoors = data.Get("outdoors", false);
+  const float height = room.outdoors ? kSkyHeight : rise + kStoreyHeight;
   const auto x = data["x"].As<Vec2>();
   const auto z = data["z"].As<Vec2>();
-  room.extent = {{x[0], floorHeight, z[0]}, {x[1], floorHeight + rise + kStoreyHeight, z[1]}};
+  room.extent = {{x[0], floorHeight, z[0]}, {x[1], floorHeight + height, z[1]}};
   for (const Room& other : plan.rooms) {
     if (other.Inside().Overlaps(room.Inside())) data.Fail("this room overlaps " + other.name);
   }
@@ -120,6 +123,24 @@ Vec3 Heading(Side side) {
   return headings[static_cast<size_t>(side)];
 }
 
+Wall Wall::Inside(const Bounds& box, Side side) {
+  Wall wall;
+  wall.inward = -Heading(side);
+  const Vec3 across = glm::abs(wall.inward);
+  wall.direction = kRight + kForward - across;
+  wall.origin = across * (wall.inward == across ? box.min : box.max) + kUp * box.min.y;
+  wall.span = wall.AlongRange(box);
+  wall.yaw = 90.0F * static_cast<float>(side);
+  return wall;
+}
+
+Wall Wall::Outside(const Bounds& box, Side side) {
+  Wall wall = Inside(box, side);
+  wall.inward = -wall.inward;
+  wall.yaw += 180;
+  return wall;
+}
+
 Vec3 Wall::Point(float along, float y, float out) const {
   return origin + direction * along + kUp * y + inward * out;
 }
@@ -147,18 +168,6 @@ std::string Room::FileName() const {
 Bounds Room::Inside() const {
   const Vec3 inset{kHalfWall, 0, kHalfWall};
   return {extent.min + inset, extent.max - inset};
-}
-
-Wall Room::WallOn(Side side) const {
-  const Bounds inside = Inside();
-  Wall wall;
-  wall.inward = -Heading(side);
-  const Vec3 across = glm::abs(wall.inward);
-  wall.direction = kRight + kForward - across;
-  wall.origin = across * (wall.inward == across ? inside.min : inside.max) + kUp * inside.min.y;
-  wall.span = wall.AlongRange(inside);
-  wall.yaw = 90.0F * static_cast<float>(side);
-  return wall;
 }
 
 std::optional<Side> Opening::SideIn(int roomIndex) const {

@@ -29,6 +29,10 @@ struct Wall {
   Vec2 span;
   float yaw = 0;  // Of something that stands with its back to the wall.
 
+  // One side of a box, seen from within it and from without.
+  static Wall Inside(const Bounds& box, Side side);
+  static Wall Outside(const Bounds& box, Side side);
+
   Vec3 Point(float along, float y, float out = 0) const;
   Bounds Block(Vec2 along, Vec2 y, Vec2 out = Vec2(0)) const;
   Vec2 AlongRange(const Bounds& block) const;
@@ -64,11 +68,13 @@ struct Room {
   Bounds extent;  // To the middle of the walls.
   Finish finish;
   std::optional<Stairs> stairs;
+  bool outdoors =
+      false;  // Its ceiling is the sky, all round, and its walls are those of its wings.
 
   std::string FileName() const;
   float Height() const { return extent.Size().y; }
   Bounds Inside() const;
-  Wall WallOn(Side side) const;
+  Wall WallOn(Side side) const { return Wall::Inside(Inside(), side); }
 };
 
 struct Opening {

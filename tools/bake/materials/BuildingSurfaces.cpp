@@ -186,6 +186,17 @@ Texel Padding(Vec2 uv) {
           14 * swell + 1.5F * Fbm(uv, Vec2(30), 2, 115), 0.9F};
 }
 
+// Mud, gravel and dead grass, with water standing in the hollows.
+Texel Ground(Vec2 uv) {
+  const float level = Fbm(uv, Vec2(5), 6, 131);
+  const float gravel = Fbm(uv, Vec2(150), 2, 132);
+  const float water = 1 - Above(0.38F, 0.04F, level);
+  const Vec3 earth =
+      Lerp(Vec3(0.4F, 0.37F, 0.33F), Vec3(0.3F, 0.34F, 0.22F), Above(0.5F, 0.15F, level));
+  return {Lerp(earth * (0.6F + 0.8F * gravel), Vec3(0.22F, 0.25F, 0.28F), water),
+          2 * gravel * (1 - water), Lerp(0.8F, 0.12F, water)};
+}
+
 Texel Ironwork(Vec2 uv) {
   const float grain = Fbm(uv, Vec2(50), 3, 121);
   const float rust = Above(0.52F, 0.25F, Fbm(uv, Vec2(9), 5, 122));
@@ -213,6 +224,7 @@ constexpr auto kMaterials = std::to_array<BuildingMaterial>({
     {"floor-boards", FloorBoards, 512, 2.4F},
     {"ceiling-panels", CeilingPanels, 512, 3.6F},
     {"concrete", Concrete, 512, 2.8F},
+    {"ground", Ground, 512, 9},
     {"ironwork", Ironwork, 256, 1.3F},
 });
 
