@@ -15,6 +15,7 @@ namespace Quorvale::Bake {
 namespace {
 
 constexpr Vec3 kAmbient{0.035F, 0.045F, 0.06F};
+constexpr Vec2 kLeafSize{1.1F, 2.2F};
 constexpr float kDoorSignHeight = 2.5F;
 
 std::string Yaml(const Vec3& v) { return fmt::format("[{:.3f}, {:.3f}, {:.3f}]", v.x, v.y, v.z); }
@@ -108,11 +109,17 @@ void Level::DressDoorway(const Opening& door) {
   const Vec3 toJamb = glm::cross(kUp, outside.inward) * (along[1] - middle);
 
   Cell& cell = cells_[door.beyond.value()];
+  const auto addHinge = [&](const char* suffix, const Vec3& hinge, float yaw) {
+    cell.marks.push_back({door.name + suffix, hinge, yaw});
+    const Vec3 edge = hinge - outside.inward * kLeafSize.x;
+    const Vec3 up = kUp * kLeafSize.y;
+    openDoors_.Add(room.finish.trim, Quad({hinge, edge, edge + up, hinge + up}, outside.direction));
+  };
   if (door.kind == Opening::Kind::Double) {
-    cell.marks.push_back({door.name + " left doorway", center - toJamb, outside.yaw});
-    cell.marks.push_back({door.name + " right doorway", center + toJamb, outside.yaw + 180});
+    addHinge(" left doorway", center - toJamb, outside.yaw);
+    addHinge(" right doorway", center + toJamb, outside.yaw + 180);
   } else {
-    cell.marks.push_back({door.name + " doorway", center - toJamb, outside.yaw});
+    addHinge(" doorway", center - toJamb, outside.yaw);
   }
   if (!room.hindi.empty()) {
     BuildSign(plan_, room, Arrow::None,
@@ -131,6 +138,7 @@ void Level::Save(const Output& output) const {
     collision.Add({"concrete"}, cells_[i].collision);
   }
   save(collision, "levels/" + plan_.name + "-collision");
+  save(openDoors_, "levels/" + plan_.name + "-open-doors");
   WriteFile(output.Path("levels/" + plan_.name + ".yaml"), Description());
   WriteFile(output.Path("scenes/levels/" + plan_.name + "-marks.yaml"), MarksScene());
 }

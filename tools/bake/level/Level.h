@@ -24,6 +24,7 @@ class Level {
   std::string MarksScene() const;
 
   Plan plan_;
+  Batch openDoors_;          // Where the leaves stand when open, for walkers to keep clear of.
   std::vector<Cell> cells_;  // One for each room of the plan.
 };
 

@@ -11,8 +11,10 @@ namespace {
 void BakeNavigation(const std::string& level, const Output& output) {
   const auto recipe =
       NavigationRecipe::Read(Data::Load(ContentPath("navigation/" + level + ".yaml")));
-  SaveArchive(output.Path("navigation/" + level + ".navmesh"),
-              BuildNavMesh(ModelData::Load("levels/" + level + "-collision"), recipe));
+  ModelData solid = ModelData::Load("levels/" + level + "-collision");
+  const ModelData openDoors = ModelData::Load("levels/" + level + "-open-doors");
+  solid.meshes.insert(solid.meshes.end(), openDoors.meshes.begin(), openDoors.meshes.end());
+  SaveArchive(output.Path("navigation/" + level + ".navmesh"), BuildNavMesh(solid, recipe));
 }
 
 void PlanNavigation(std::vector<Job>& jobs) {
