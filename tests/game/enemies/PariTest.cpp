@@ -6,6 +6,8 @@
 #include "game/core/AudioManager2D.h"
 #include "game/enemies/PariAudioClipManager.h"
 #include "game/enemies/PariStateManager.h"
+#include "game/scares/VoskaPrank1.h"
+#include "game/story/PlaySceneManager.h"
 #include "support/Harness.h"
 
 namespace Quorvale {
@@ -153,6 +155,17 @@ TEST_F(PariTest, HappySheFollowsHimAndCirclesHim) {
     ExpectGone();
   }
   EXPECT_EQ(moods.size(), 3);
+}
+
+TEST(PariInTheStoryTest, TheEndOfTheVentPrankReleasesHer) {
+  Harness game;
+  game.Load("PlayScene");
+  game.Step();
+  EXPECT_FALSE(PariStateManager::instance->enablePari);
+  PlaySceneManager::Instance->Objective4Man.voskaPrank->OnPrankComplete.Raise();
+  EXPECT_TRUE(PariStateManager::instance->enablePari);
+  EXPECT_TRUE(
+      game.RunUntil([] { return PariStateManager::instance->SetPariPostionInFrontOfPlayer(); }, 2));
 }
 
 }  // namespace
