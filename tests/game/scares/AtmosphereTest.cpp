@@ -69,7 +69,7 @@ TEST_F(FlickerTest, ABlackOutEndsInABurstUnlessItIsForGood) {
 
 TEST(ThunderTest, OverlappingFlashesEndAndEndDark) {
   Harness game;
-  game.LoadYaml("[{include: play/weather}]");
+  game.LoadYaml("[{name: Player, tag: Player}, {include: play/weather}]");
   auto& storm = game.Get<ThunderManager>("Weather");
   const auto lit = [&] { return storm.LightMat->Active(); };
   EXPECT_FALSE(game.RunUntil(lit, 5));
