@@ -28,7 +28,7 @@ constexpr float kMouseCountsForDegree = 1;  // An eighth of the turn that is lef
 
 void Walk::StoreCheckpoint() {
   Service<Preferences>().SetString(SavedProgress::kCheckpointKey, "CheckPoint_1");
-  Service<Preferences>().SetInt("NeedToShowInstructions", 0);
+  Service<Preferences>().SetString("NeedToShowInstructions", "no");
 }
 
 Walk::Walk(Harness& harness)

@@ -1,8 +1,16 @@
 #include "engine/assets/Archive.h"
 
+#include <zstd.h>
+
 #include "engine/base/Data.h"
 
 namespace Quorvale {
+namespace {
+
+constexpr int kCompressionLevel = 7;
+constexpr std::size_t kLargestArchive = std::size_t{1} << 30;
+
+}  // namespace
 
 void ByteWriter::Bytes(const void* source, std::size_t size) {
   if (size > 0) bytes_.append(static_cast<const char*>(source), size);
@@ -12,6 +20,20 @@ std::size_t ByteWriter::Count(std::size_t count, std::size_t /*elementSize*/) {
   const auto stored = static_cast<std::uint32_t>(count);
   Bytes(&stored, sizeof stored);
   return count;
+}
+
+std::string ByteWriter::Compressed() const {
+  std::string packed(ZSTD_compressBound(bytes_.size()), 0);
+  packed.resize(ZSTD_compress(packed.data(), packed.size(), bytes_.data(), bytes_.size(), kCompressionLevel));
+  return packed;
+}
+
+ByteReader::ByteReader(const std::string& path) : path_(path) {
+  const std::string packed = ReadFile(path);
+  const auto size = ZSTD_getFrameContentSize(packed.data(), packed.size());
+  Require(size <= kLargestArchive);  // Its error codes are larger still.
+  bytes_.resize(size);
+  Require(ZSTD_decompress(bytes_.data(), size, packed.data(), packed.size()) == size);
 }
 
 void ByteReader::Bytes(void* destination, std::size_t size) {

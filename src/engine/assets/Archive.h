@@ -1,5 +1,6 @@
-// The binary form of baked files. A type that is not plain bytes lists its fields once, for both
-// directions:  template <class Archive> void Serialize(Archive& archive) { archive(name, list); }
+// The compressed binary form of baked files. A type that is not plain bytes lists its fields once,
+// for both directions:
+//   template <class Archive> void Serialize(Archive& archive) { archive(name, list); }
 #pragma once
 
 #include <cstdint>
@@ -50,7 +51,7 @@ class ByteWriter {
  public:
   void Bytes(const void* source, std::size_t size);
   std::size_t Count(std::size_t count, std::size_t elementSize);
-  const std::string& Written() const { return bytes_; }
+  std::string Compressed() const;
 
  private:
   std::string bytes_;
@@ -59,7 +60,7 @@ class ByteWriter {
 // Throws ContentError rather than read past the end of the file.
 class ByteReader {
  public:
-  explicit ByteReader(const std::string& path) : path_(path), bytes_(ReadFile(path)) {}
+  explicit ByteReader(const std::string& path);
 
   void Bytes(void* destination, std::size_t size);
   std::size_t Count(std::size_t ignored, std::size_t elementSize);
@@ -76,7 +77,7 @@ template <class T>
 void SaveArchive(const std::string& path, T value) {
   Archive<ByteWriter> archive;
   archive(value);
-  WriteFile(path, archive.Written());
+  WriteFile(path, archive.Compressed());
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <fmt/core.h>
+#include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -16,6 +17,19 @@ constexpr int kChannels = 4;
 
 void Append(void* bytes, void* data, int size) {
   static_cast<std::string*>(bytes)->append(static_cast<const char*>(data), size);
+}
+
+// Through libpng, whose files are much smaller than stb's.
+int EncodePng(const Bitmap& bitmap, std::string& bytes) {
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(bitmap.width),
+                  .height = static_cast<png_uint_32>(bitmap.height),
+                  .format = PNG_FORMAT_RGBA};
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  bytes.resize(size);
+  const int encoded = png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), 0, nullptr);
+  bytes.resize(size);
+  return encoded;
 }
 
 }  // namespace
@@ -35,11 +49,7 @@ Bitmap Bitmap::Load(const std::string& path) {
 
 void Bitmap::Save(const std::string& path, int jpegQuality) const {
   std::string bytes;
-  const int encoded =
-      path.ends_with(".jpg")
-          ? stbi_write_jpg_to_func(Append, &bytes, width, height, kChannels, pixels.data(),
-                                   jpegQuality)
-          : stbi_write_png_to_func(Append, &bytes, width, height, kChannels, pixels.data(), 0);
+  const int encoded = path.ends_with(".jpg") ? stbi_write_jpg_to_func(Append, &bytes, width, height, kChannels, pixels.data(), jpegQuality) : EncodePng(*this, bytes);
   if (encoded == 0) throw ContentError(path + ": the picture could not be encoded");
   WriteFile(path, bytes);
 }

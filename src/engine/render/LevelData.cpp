@@ -5,7 +5,9 @@
 namespace Quorvale {
 
 Rgba8 EncodeLight(const Vec3& light, float cleanness) {
-  return Rgba8::From({glm::sqrt(light / kLightRange), cleanness});
+  // Too bright a light keeps its hue.
+  const float range = std::max({kLightRange, light.r, light.g, light.b});
+  return Rgba8::From({glm::sqrt(light / range), cleanness});
 }
 
 Vec3 DecodeLight(Rgba8 texel) { return ToLinear(texel.ToColor()) * kLightRange; }

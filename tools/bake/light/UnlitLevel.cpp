@@ -7,7 +7,7 @@ namespace Quorvale::Bake {
 namespace {
 
 constexpr const char* kWindowCircuit = "sky";
-constexpr float kLightningGain = 7;
+constexpr float kLightningGain = 5;
 
 Vec3 MeanColor(const std::string& texture) {
   const auto jpeg = FindContent("textures/" + texture + ".jpg");
