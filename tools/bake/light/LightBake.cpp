@@ -70,6 +70,15 @@ void Smooth(std::vector<T>& values, const CellLayout& layout, std::vector<char> 
   }
 }
 
+// Drops precision that nobody can see, and that would not compress.
+void Coarsen(LevelVertex& each) {
+  const auto snap = [](auto& value, float steps) { value = glm::round(value * steps) / steps; };
+  snap(each.vertex.position, 4096);
+  snap(each.vertex.normal, 32);
+  snap(each.vertex.uv, 4096);
+  snap(each.lightTexel, 32);
+}
+
 class LightBaker {
  public:
   LightBaker(const UnlitLevel& level, const std::vector<CellLayout>& layouts)
@@ -246,7 +255,10 @@ LevelData BakeLight(const UnlitLevel& level) {
   LevelData lit{.portals = {level.portals.begin(), level.portals.end()},
                 .lamps = {level.lamps.begin(), level.lamps.end()},
                 .circuits = level.circuits};
-  for (CellLayout& layout : layouts) lit.cells.push_back(std::move(layout.cell));
+  for (CellLayout& layout : layouts) {
+    std::ranges::for_each(layout.cell.vertices, Coarsen);
+    lit.cells.push_back(std::move(layout.cell));
+  }
   return lit;
 }
 
