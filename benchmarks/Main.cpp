@@ -84,7 +84,8 @@ class Bench {
       drawCalls.push_back(renderer_.Stats().drawCalls);
       triangles.push_back(renderer_.Stats().triangles);
       if (!shots.empty() && frameMs.size() % 60 == 0) {
-        renderer_.Capture(kScreen.x, kScreen.y).Save(fmt::format("{}/{:04}.jpg", shots, frameMs.size()));
+        renderer_.Capture(kScreen.x, kScreen.y)
+            .Save(fmt::format("{}/{:04}.jpg", shots, frameMs.size()));
       }
     }
     if (!harness_.Errors().empty()) throw std::runtime_error("errors were logged on the way");

@@ -24,7 +24,8 @@ std::size_t ByteWriter::Count(std::size_t count, std::size_t /*elementSize*/) {
 
 std::string ByteWriter::Compressed() const {
   std::string packed(ZSTD_compressBound(bytes_.size()), 0);
-  packed.resize(ZSTD_compress(packed.data(), packed.size(), bytes_.data(), bytes_.size(), kCompressionLevel));
+  packed.resize(
+      ZSTD_compress(packed.data(), packed.size(), bytes_.data(), bytes_.size(), kCompressionLevel));
   return packed;
 }
 

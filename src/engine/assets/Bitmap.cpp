@@ -27,7 +27,8 @@ int EncodePng(const Bitmap& bitmap, std::string& bytes) {
                   .format = PNG_FORMAT_RGBA};
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   bytes.resize(size);
-  const int encoded = png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), 0, nullptr);
+  const int encoded =
+      png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), 0, nullptr);
   bytes.resize(size);
   return encoded;
 }
@@ -49,7 +50,10 @@ Bitmap Bitmap::Load(const std::string& path) {
 
 void Bitmap::Save(const std::string& path, int jpegQuality) const {
   std::string bytes;
-  const int encoded = path.ends_with(".jpg") ? stbi_write_jpg_to_func(Append, &bytes, width, height, kChannels, pixels.data(), jpegQuality) : EncodePng(*this, bytes);
+  const int encoded = path.ends_with(".jpg")
+                          ? stbi_write_jpg_to_func(Append, &bytes, width, height, kChannels,
+                                                   pixels.data(), jpegQuality)
+                          : EncodePng(*this, bytes);
   if (encoded == 0) throw ContentError(path + ": the picture could not be encoded");
   WriteFile(path, bytes);
 }

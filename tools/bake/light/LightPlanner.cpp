@@ -13,7 +13,8 @@ const Planner kLight([](std::vector<Job>& jobs) {
     const std::string name = recipe.substr(0, recipe.size() - kPlan.size());
     Job& job = jobs.emplace_back();
     job.name = "level/" + name + "/light";
-    job.inputs = {"tools/bake/light", "src/engine/render/LevelData.h", "src/engine/render/LevelData.cpp"};
+    job.inputs = {"tools/bake/light", "src/engine/render/LevelData.h",
+                  "src/engine/render/LevelData.cpp"};
     job.needs = {"level/" + name + "/geometry", "level/" + name + "/pictures", "materials/"};
     job.slow = true;
     job.run = [name](const Output& output) {
