@@ -9,7 +9,7 @@
 #include "engine/base/Files.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
-#include "support/Harness.h"
+#include "support/Pilot.h"
 
 namespace Quorvale::Bake {
 namespace {
@@ -67,6 +67,28 @@ TEST(Hospital, EveryMarkCanBeWalkedUpToAndNobodyCanFallOut) {
     };
     EXPECT_TRUE(std::ranges::any_of(reached, isBeside)) << mark->name << " at " << Text(target);
   }
+}
+
+TEST(Corridor, ThePlayerClimbsBothFlightsAndIsStoppedByTheRail) {
+  Harness harness;
+  harness.Load("Corridor");
+  Pilot pilot(harness);
+  const auto headFor = [&](float x, float z, float seconds) {
+    for (; seconds > 0; seconds -= harness.Settings().frameTime) {
+      pilot.Move(Flattened(Vec3(x, 0, z) - Pilot::Position()));
+      pilot.Frame();
+    }
+  };
+  headFor(0, 17, 7);
+  headFor(1.5F, 17.3F, 1);
+  headFor(1.5F, 22, 3);
+  EXPECT_NEAR(Pilot::Position().y, 1.8F, 0.1F);
+  headFor(-0.5F, 22, 1.5F);
+  headFor(-0.5F, 17, 3);
+  headFor(1.5F, 17, 1.5F);
+  headFor(1.5F, 22, 2);
+  EXPECT_NEAR(Pilot::Position().y, 3.6F, 0.1F);
+  EXPECT_LT(Pilot::Position().z, 18);
 }
 
 TEST(Level, SaysWhereAPlanOrAFurnishingIsWrong) {

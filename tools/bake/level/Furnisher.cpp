@@ -83,8 +83,9 @@ void Furnisher::Add(const Data& entry, const Mat4& carrierPlacement, const Model
 
 std::vector<Mat4> Furnisher::OnWall(const Data& entry, const Bounds& extent) const {
   const Wall wall = room_.WallOn(entry["wall"].As<Side>());
-  const bool stands = !entry.Has("y") && extent.min.z < -kSkirtingClearance;
-  const float out = entry.Get("out", 0.0F) + (stands ? kSkirtingClearance - extent.min.z : 0);
+  const bool stands = !entry.Has("y") && extent.min.z < 0;
+  const float clearance = entry.Get("framed", false) ? 0.005F : kSkirtingClearance;
+  const float out = entry.Get("out", 0.0F) + (stands ? clearance - extent.min.z : 0);
   const Data& along = entry["along"];
   std::vector<Mat4> placements;
   for (const float place :

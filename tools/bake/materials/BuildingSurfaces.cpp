@@ -154,14 +154,14 @@ Texel Concrete(Vec2 uv) {
 
 Texel PaintedBrick(Vec2 uv) {
   const Piece brick = Lay(uv, {10, 30}, 0.5F);
-  const float grain = Fbm(uv, Vec2(70), 3, 91);
+  const float grain = Fbm(uv, Vec2(80), 4, 91);
   const float proud = Above(0.03F, 0.1F, brick.toEdge + (grain - 0.5F) * 0.14F);
   const float bare =
       proud * Above(0.72F, 0.015F, Fbm(uv, Vec2(12), 6, 92) + 0.07F * brick.Random(93));
   const Vec3 paint = Soiled(Vec3(0.76F + 0.1F * brick.Random(94) + 0.08F * grain),
                             0.5F * (1 - proud) + 0.5F * RunMarks(uv, 95));
   return {Lerp(paint, Vec3(0.6F, 0.48F, 0.42F) * (0.6F + 0.7F * grain), bare),
-          proud * (1.6F + 0.8F * brick.Random(97)) + 1.3F * grain - 0.4F * bare,
+          proud * (3 + 1.5F * brick.Random(97)) + 2.6F * grain - 0.4F * bare,
           Lerp(0.65F, 1.0F, bare)};
 }
 
@@ -215,7 +215,7 @@ constexpr auto kMaterials = std::to_array<BuildingMaterial>({
     {"wall-paint", WallPaint, 1024, 3.6F},
     {"wall-gloss", WallGloss, 512, 2.3F},
     {"wall-tile", WallTile, 1024, 3.6F},
-    {"wall-brick", PaintedBrick, 512, 2.7F},
+    {"wall-brick", PaintedBrick, 1024, 2.7F},
     {"wall-panelling", Panelling, 512, 1.8F},
     {"wall-padding", Padding, 512, 2.4F},
     {"floor-lino", Lino, 512, 3.2F},
