@@ -14,14 +14,25 @@ using Voice = DoctorAudioClipManager;
 constexpr float kHidingPlaceDistance = 3.5F;  // He runs this near to where the player hid.
 constexpr float kTauntDistance = 4;
 constexpr float kEscapeMargin = 1;  // Beyond the attack distance.
+constexpr float kArmsLength = 1.05F;
 constexpr float kAttackTurnRate = 25;
 constexpr float kLookAroundSeconds = 7;
 constexpr float kMusicLingerSeconds = 3;
 constexpr int kSearchPoints = 2;
+// The room overhead is a few metres away, but a long walk.
+constexpr Vec3 kWalkingEffort{1, 8, 1};
 
 void StopRunningAndSearch(DoctorStateManager& doctor) {
   doctor.SwitchState(doctor.searchState);
   doctor.animator->SetBool("chase", false);
+}
+
+// His lunge, or a player who runs at him, would otherwise put the camera inside his head.
+void KeepArmsLength(DoctorStateManager& doctor) {
+  const Vec3 away = Flattened(doctor.Object().Position() - doctor.player->Position());
+  const float shortfall = kArmsLength - glm::length(away);
+  if (shortfall > 0 && doctor.currentDistance < doctor.attackDistance)
+    doctor.StepTo(doctor.Object().Position() + Normalized(away) * shortfall);
 }
 
 }  // namespace
@@ -74,6 +85,7 @@ void D_AttackState::UpdateState(DoctorStateManager& doctor) {
     doctor.SwitchState(doctor.chaseState);
   }
   doctor.TurnTowards(doctor.player->Position(), kAttackTurnRate);
+  KeepArmsLength(doctor);
 }
 
 void D_CinematicIdleState::EnterState(DoctorStateManager& doctor) {
@@ -81,6 +93,7 @@ void D_CinematicIdleState::EnterState(DoctorStateManager& doctor) {
 }
 
 void D_CinematicIdleState::UpdateState(DoctorStateManager& doctor) {
+  KeepArmsLength(doctor);
   if (doctor.isPlayerDead || doctor.isPlayerInSight) return;
   doctor.animator->SetBool("CinematicIdle", false);
   doctor.animator->SetBool("attack", false);
@@ -100,7 +113,8 @@ void D_SearchState::EnterState(DoctorStateManager& doctor) {
 std::pair<Ref<SceneObject>, Ref<SceneObject>> D_SearchState::GetTwoClosestSearchPoints(
     const DoctorStateManager& doctor) {
   const auto distance = [&](const Ref<SceneObject>& point) {
-    return point ? Distance(point->Position(), doctor.Object().Position()) : kInfinity;
+    if (!point) return kInfinity;
+    return glm::length((point->Position() - doctor.Object().Position()) * kWalkingEffort);
   };
   Ref<SceneObject> first;
   Ref<SceneObject> second;

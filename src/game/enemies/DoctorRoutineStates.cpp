@@ -20,9 +20,7 @@ void SettleAt(DoctorStateManager& doctor, const SceneObject& spot) {
   constexpr float kShuffleSpeed = 0.8F;
   const Vec3 position = doctor.Object().Position();
   doctor.TurnTowards(position + spot.Forward(), kTurnRate);
-  doctor.agent->SetNextPosition(
-      MoveTowards(position, spot.Position(), kShuffleSpeed * Time::Delta()));
-  doctor.Object().SetPosition(doctor.agent->NextPosition());
+  doctor.StepTo(MoveTowards(position, spot.Position(), kShuffleSpeed * Time::Delta()));
 }
 
 }  // namespace

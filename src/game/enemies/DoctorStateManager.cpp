@@ -143,6 +143,11 @@ void DoctorStateManager::AnimateWalk() {
 
 void DoctorStateManager::StandStill() { agent->ResetPath(); }
 
+void DoctorStateManager::StepTo(const Vec3& point) {
+  agent->SetNextPosition(point);
+  Object().SetPosition(agent->NextPosition());
+}
+
 void DoctorStateManager::KeepToPatrolArea() { agent->KeepToArea("Patrol"); }
 
 void DoctorStateManager::TurnTowards(const Vec3& point, float rate) {

@@ -43,6 +43,7 @@ class DoctorStateManager : public Component {
   // The steps that several states share.
   void AnimateWalk();
   void StandStill();
+  void StepTo(const Vec3& point);
   void KeepToPatrolArea();
   void TurnTowards(const Vec3& point, float rate);
   void ResumeRoutine();

@@ -51,21 +51,26 @@ void VoskaPrank1::OnActive() {
 
   const Ref<ClipPlayer> animation = Object().Get<ClipPlayer>();
   animation->Play();
-  TouchpadFPSLook& look = *TouchpadFPSLook::Instance;
-  VoskaPelmoModel->SetPosition(look.Object().Position());
-  VoskaPelmoModel->LookAt(CameraFoucsPoint->Position());  // So it comes down the line of sight.
+  AimDoll();
   audioSource->Play(BrickFall);
   backGroundMusic->Play();
-  look.CameraLookAt(CameraFoucsPoint, kTurnSeconds, animation->Length(),
-                    [prank = Ref(this)] { prank->onComplete(); });
+  TouchpadFPSLook::Instance->CameraLookAt(CameraFoucsPoint, kTurnSeconds, animation->Length(),
+                                          [prank = Ref(this)] { prank->onComplete(); });
   StartRoutine(PlaySounds());
   StartRoutine(PlayReactions());
 }
 
 void VoskaPrank1::onComplete() { GiveControl(Control::Hud | Control::Interaction | Control::Body); }
 
+// So that it comes down the line of sight, wherever the player stands.
+void VoskaPrank1::AimDoll() {
+  VoskaPelmoModel->SetPosition(TouchpadFPSLook::Instance->Object().Position());
+  VoskaPelmoModel->LookAt(CameraFoucsPoint->Position());
+}
+
 Routine VoskaPrank1::PlaySounds() {
   co_await RealSeconds(PlayVentSoundWait);
+  AimDoll();  // When the prank began, the camera was still a step behind him.
   audioSource->Play(VentWalk);
   Caption(SubtitleType::VoskaJS_ventilation, 1);
 

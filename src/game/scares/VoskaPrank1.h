@@ -36,6 +36,7 @@ class VoskaPrank1 : public Component {
   Ref<PlayerTriggerCallBack> PlayerTrigger;
 
  private:
+  void AimDoll();
   Routine PlaySounds();
   Routine PlayReactions();
 };

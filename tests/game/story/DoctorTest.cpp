@@ -1,0 +1,142 @@
+#include "Hospital.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/ui/Button.h"
+#include "game/core/QuorvaleGameEvents.h"
+#include "game/enemies/DoctorAudioClipManager.h"
+#include "game/enemies/DoctorStateManager.h"
+#include "game/enemies/SoundGenrater.h"
+#include "game/items/HideSpotInteractable.h"
+#include "game/level/Door.h"
+#include "game/story/HeartBeatsMan.h"
+#include "game/ui/UIManager.h"
+
+namespace Quorvale {
+namespace {
+
+class Doctor : public Hospital {
+ protected:
+  void SetUp() override {
+    Resume();
+    Player().SetPosition(Mark("Lift landing -1 spot"));
+    QuorvaleGameEvents::onDoctorTrigger.Raise();
+    game.Step(2);
+    doctor = DoctorStateManager::instance;
+  }
+
+  // Standing there, looking down the hall or corridor towards a point.
+  void Station(const Vec3& at, const Vec3& towards) {
+    doctor->agent->Warp(at);
+    doctor->Object().LookAt(towards);
+    doctor->SwitchState(doctor->searchState);
+  }
+
+  bool Enters(const DoctorBaseState& state, float seconds) {
+    return game.RunUntil([&] { return doctor->currentState == &state; }, seconds);
+  }
+
+  Ref<DoctorStateManager> doctor;
+};
+
+TEST_F(Doctor, WalksHisRoundOfBothFloorsWithoutStickingOrNearingTheTrap) {
+  float length = 0;
+  Vec3 from = doctor->Object().Position();
+  for (const Ref<SceneObject>& point : doctor->patrolPoints) {
+    length += Service<Navigation>().Mesh()->FindPath(from, point->Position()).Length();
+    from = point->Position();
+  }
+  Door& trap = game.Get<Door>("Examination room door");
+  trap.OnDoorOpen.Add(&trap, [] { ADD_FAILURE() << "he opened the trap"; });
+
+  doctor->SwitchState(doctor->patrolState);
+  const float standing = doctor->patrolState.scoutTime * std::ssize(doctor->patrolPoints);
+  EXPECT_TRUE(game.RunUntil([&] { return doctor->currentState != &doctor->patrolState; },
+                            1.15F * length / doctor->agent->speed + standing))
+      << "on his way to point " << doctor->patrolState.currentPatrolPoint + 1;
+  EXPECT_LT(Distance(doctor->Object().Position(), from), 1);
+}
+
+TEST_F(Doctor, RunsToANoiseAtEveryPlaceHeKnowsWithoutSticking) {
+  constexpr float kSlowestRun = 3.6F;
+  auto places = doctor->searchPoints;
+  places.insert(places.end(), doctor->roomsWayPoints.begin(), doctor->roomsWayPoints.end());
+  places.push_back(doctor->icuRoomWayPoint);
+  for (const Ref<SceneObject>& place : places) {
+    SoundGenrater::GenrateSound(place->Position());
+    EXPECT_TRUE(
+        Enters(doctor->searchState, 1.5F + doctor->agent->RemainingDistance() / kSlowestRun))
+        << place->name;
+    EXPECT_LT(Distance(doctor->Object().Position(), place->Position()), 1.2F) << place->name;
+  }
+}
+
+TEST_F(Doctor, SeesWhatIsAheadOrCloseByButNotThroughWalls) {
+  struct Case {
+    Vec3 player;
+    bool seen;
+    const char* what;
+  };
+  for (const auto& [player, seen, what] :
+       {Case{{-6, 0, 0}, false, "well behind him"},
+        Case{{0, 0, 3.5}, false, "close, behind a wall"},
+        Case{{0, 3.6, 0}, false, "on the floor above"}, Case{{15.8, 0, 0}, false, "out of range"},
+        Case{{-3, 0, 0}, true, "close behind him"}, Case{{10, 0, 0}, true, "ahead"}}) {
+    Player().SetPosition(player);
+    Station({0, 0, 0}, {1, 0, 0});
+    doctor->isPlayerInSight = false;
+    EXPECT_EQ(Enters(doctor->chaseState, 0.3F), seen) << what;
+  }
+}
+
+TEST_F(Doctor, RunsDownAPlayerWhoStandsStillAndIsBackAtWorkAfterTheRespawn) {
+  Player().SetPosition({9, 0, 0});
+  Station({-2, 0, 0}, Player().Position());
+  ASSERT_TRUE(Enters(doctor->chaseState, 1));
+  EXPECT_EQ(HeartBeatsMan::Instance->currentState, BloodPressure::kHigh);
+
+  ASSERT_TRUE(game.RunUntil([] { return Director().IsGameFinish; }, 4));
+  EXPECT_LT(AngleBetween(View().Forward(), doctor->headBone->Position() - View().Position()), 20);
+  game.RunFor(6);
+  EXPECT_EQ(Director().totaLifes, 2);
+  EXPECT_EQ(doctor->currentState, &doctor->cinematicIdleState);
+  EXPECT_FALSE(doctor->docterAudioClipManager->bgmAudioSource->IsPlaying());
+
+  UIManager::Instance->GameFinishUI.ResapwnBtn->Click();
+  EXPECT_TRUE(Enters(doctor->operationIdleState, 5));
+  EXPECT_LT(Distance(doctor->Object().Position(), doctor->icuRoomWayPoint->Position()), 1);
+}
+
+TEST_F(Doctor, GivesUpOnAPlayerWhoHidesAfterSearchingTwoPlaces) {
+  const Vec3 locker = Mark("Locker spot 3");
+  Player().SetPosition(locker + kForward);
+  Station(Mark("Reception centre"), locker);
+  ASSERT_TRUE(Enters(doctor->chaseState, 1));
+  Director().Objective5Man.LockerHideItem->Hide();
+
+  ASSERT_TRUE(Enters(doctor->searchState, 3));
+  ASSERT_TRUE(game.RunUntil([&] { return doctor->searchState.searchNumber == 3; }, 45));
+  EXPECT_LT(Distance(doctor->Object().Position(), doctor->searchState.closest2->Position()), 1);
+  game.RunFor(8);
+  EXPECT_NE(doctor->currentState, &doctor->searchState);
+  EXPECT_EQ(Director().totaLifes, 3);
+}
+
+TEST_F(Doctor, NeitherAPauseNorAStoppingDistanceOfZeroUpsetsHisNumbers) {
+  doctor->agent->stoppingDistance = 0;
+  doctor->SwitchState(doctor->searchState);
+  game.Step(3);
+  doctor->SwitchState(doctor->patrolState);
+  game.RunFor(1);
+  Time::SetScale(0);
+  game.Step(3);
+  EXPECT_TRUE(std::isfinite(glm::length(doctor->steering.Velocity)));
+
+  Time::SetScale(1);
+  const Vec3 paused = doctor->Object().Position();
+  game.RunFor(2);
+  EXPECT_GT(Distance(doctor->Object().Position(), paused), 1);
+}
+
+}  // namespace
+}  // namespace Quorvale

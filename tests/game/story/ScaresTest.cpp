@@ -1,0 +1,106 @@
+#include "Hospital.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Button.h"
+#include "game/level/Door.h"
+#include "game/player/FirstPersonController.h"
+#include "game/scares/PlayerTriggerCallBack.h"
+#include "game/scares/RainSFX.h"
+#include "game/scares/VoskaPrank1.h"
+#include "game/ui/UIManager.h"
+
+namespace Quorvale {
+namespace {
+
+using Scares = Hospital;
+
+TEST(TriggerVolume, FiresEachSecondWhileThePlayerIsInItsTurnedAndScaledBox) {
+  Harness game;
+  game.LoadYaml(R"(
+    - include: core
+    - {name: Eye, position: [0, 0, 3.9]}
+    - {name: Volume, rotation: [0, 90, 0], scale: [2, 1, 1], PlayerTriggerCallBack: {Size: [4, 1, 1]}})");
+  auto& volume = game.Get<PlayerTriggerCallBack>("Volume");
+  int entries = 0;
+  volume.OnPlayerEnterEvent.Add(&volume, [&] { ++entries; });
+  const auto entriesIn3Seconds = [&] {
+    entries = 0;
+    game.RunFor(3.1F);
+    return entries;
+  };
+  volume.StartCheckRoutine();
+  EXPECT_EQ(entriesIn3Seconds(), 0) << "it knows of no player";
+
+  volume.PlayerPOS = &game.Find("Eye");
+  EXPECT_EQ(entriesIn3Seconds(), 3);
+  volume.PlayerPOS->SetPosition({0.6, 0, 0});
+  EXPECT_EQ(entriesIn3Seconds(), 0);
+
+  volume.PlayerPOS->SetPosition({});
+  volume.StopWhenTriggered = true;
+  EXPECT_EQ(entriesIn3Seconds(), 1);
+}
+
+TEST_F(Scares, TheTrapCatchesWhoeverOpensItsDoorAndStaysArmed) {
+  Resume();
+  Door& door = game.Get<Door>("Examination room door");
+  Player().SetPosition(Mark("Store centre"));
+  game.RunFor(0.5F);
+  EXPECT_TRUE(door.open);
+  Player().SetPosition(Mark("Trap trigger spot"));
+  game.RunFor(4);
+  EXPECT_FALSE(door.open);
+
+  for (const int livesLeft : {2, 1}) {
+    door.Interact();
+    door.SetDoorState(true);
+    game.RunFor(5);
+    EXPECT_EQ(Director().totaLifes, livesLeft);
+
+    UIManager::Instance->GameFinishUI.ResapwnBtn->Click();
+    game.RunFor(8);
+    EXPECT_LT(Distance(View().Position(), Mark("Wake-up spot")), 2) << "the camera is his again";
+    EXPECT_TRUE(Director().BodyController->canMove);
+  }
+}
+
+TEST_F(Scares, TheDollLeapsIntoTheMiddleOfTheViewOnItsSoundAndOnlyOnce) {
+  Resume();
+  VoskaPrank1& prank = *Director().Objective4Man.voskaPrank;
+  int completions = 0;
+  prank.OnPrankComplete.Add(&prank, [&] { ++completions; });
+  prank.EnableJumpScare();
+  prank.EnableJumpScare();
+  Player().SetPosition(Mark("Vent trigger spot") - kRight);
+  game.Step(2);
+  Player().SetPosition(Player().Position() + 0.5F * kForward);
+
+  ASSERT_TRUE(game.RunUntil([&] { return prank.JumpScareAudio->IsPlaying(); }, 17));
+  EXPECT_FALSE(Director().BodyController->canMove);
+  game.RunFor(0.9F);
+  const SceneObject& face = game.Find("Leaping doll/Head");
+  EXPECT_TRUE(face.Active());
+  EXPECT_LT(Distance(face.Position(), View().Position()), 0.7F);
+  EXPECT_LT(AngleBetween(View().Forward(), face.Position() - View().Position()), 20);
+
+  game.RunFor(22);
+  EXPECT_TRUE(Director().BodyController->canMove);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Scares, TheRainNumbersTheFloorsAndGrowsFainterFurtherDown) {
+  Resume();
+  const AudioSource& rain = game.Get<AudioSource>("Rain");
+  float volumeAbove = 1;
+  int floor = 0;
+  for (const char* place : {"Upper hall centre", "Hall centre", "Morgue centre"}) {
+    Player().SetPosition(Mark(place));
+    game.RunFor(3.5F);
+    EXPECT_EQ(RainSFX::Instance->WhichFloorObjectIs(Player()), floor) << place;
+    EXPECT_EQ(RainSFX::Instance->WhichFloorObjectIs(View()), floor++) << place;
+    EXPECT_LT(rain.volume, volumeAbove) << place;
+    volumeAbove = rain.volume;
+  }
+}
+
+}  // namespace
+}  // namespace Quorvale
