@@ -1,4 +1,3 @@
-#include "Hospital.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
@@ -8,6 +7,7 @@
 #include "game/level/PinLock.h"
 #include "game/story/HeartBeatsMan.h"
 #include "game/ui/UIManager.h"
+#include "support/Hospital.h"
 
 namespace Quorvale {
 namespace {

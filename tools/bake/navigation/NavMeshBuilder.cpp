@@ -91,13 +91,8 @@ Owned<rcCompactHeightfield> FindFloor(rcContext& context, const ModelData& colli
 // A cell's area number is its mask, so that the polygons part where the masks do.
 void MarkAreas(rcContext& context, const NavigationRecipe& recipe, rcCompactHeightfield& floor) {
   rcMarkBoxArea(&context, floor.bmin, floor.bmax, recipe.EveryArea(), floor);
-  for (const auto& [bounds, round, areas] : recipe.volumes) {
-    if (round) {
-      const Vec3 foot(bounds.Center().x, bounds.min.y, bounds.Center().z);
-      rcMarkCylinderArea(&context, &foot.x, bounds.Size().x / 2, bounds.Size().y, areas, floor);
-    } else {
-      rcMarkBoxArea(&context, &bounds.min.x, &bounds.max.x, areas, floor);
-    }
+  for (const auto& [bounds, areas] : recipe.volumes) {
+    rcMarkBoxArea(&context, &bounds.min.x, &bounds.max.x, areas, floor);
   }
 }
 

@@ -14,7 +14,11 @@ void BakeNavigation(const std::string& level, const Output& output) {
   ModelData solid = ModelData::Load("levels/" + level + "-collision");
   const ModelData openDoors = ModelData::Load("levels/" + level + "-open-doors");
   solid.meshes.insert(solid.meshes.end(), openDoors.meshes.begin(), openDoors.meshes.end());
-  SaveArchive(output.Path("navigation/" + level + ".navmesh"), BuildNavMesh(solid, recipe));
+  const Data marks = Data::Load(ContentPath("scenes/levels/" + level + "-marks.yaml"));
+  ModelData collision = ModelData::Load("levels/" + level + "-collision");
+  std::ranges::copy(recipe.PlaceFixtures(marks.Items().at(0)["children"]),
+                    std::back_inserter(collision.collisionBoxes));
+  SaveArchive(output.Path("navigation/" + level + ".navmesh"), BuildNavMesh(collision, recipe));
 }
 
 void PlanNavigation(std::vector<Job>& jobs) {

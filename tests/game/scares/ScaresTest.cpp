@@ -1,4 +1,3 @@
-#include "Hospital.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "game/level/Door.h"
@@ -7,6 +6,7 @@
 #include "game/scares/RainSFX.h"
 #include "game/scares/VoskaPrank1.h"
 #include "game/ui/UIManager.h"
+#include "support/Hospital.h"
 
 namespace Quorvale {
 namespace {

@@ -1,4 +1,4 @@
-// The real play scene, for tests of the story, its scares and the Doctor.
+// The real play scene, as a fixture for every test that needs it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@ namespace Quorvale {
 
 class Hospital : public testing::Test {
  protected:
+  explicit Hospital(const Harness::Options& options = {.frameTime = 1.0F / 30}) : game(options) {}
+
   void Begin(std::string_view checkpoint) {
     Service<Preferences>().SetString(SavedProgress::kCheckpointKey, checkpoint);
     Service<Preferences>().SetString("NeedToShowInstructions", "no");
@@ -33,7 +35,7 @@ class Hospital : public testing::Test {
   static SceneObject& View() { return TouchpadFPSLook::Instance->Object(); }
   Vec3 Mark(std::string_view name) { return game.Find(name).Position(); }
 
-  Harness game{{.frameTime = 1.0F / 30}};
+  Harness game;
 };
 
 }  // namespace Quorvale

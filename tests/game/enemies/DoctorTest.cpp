@@ -1,4 +1,3 @@
-#include "Hospital.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
@@ -11,6 +10,7 @@
 #include "game/level/Door.h"
 #include "game/story/HeartBeatsMan.h"
 #include "game/ui/UIManager.h"
+#include "support/Hospital.h"
 
 namespace Quorvale {
 namespace {
