@@ -7,11 +7,14 @@ namespace {
 
 constexpr int kSide = 1024;
 constexpr int kMargin = 1;  // Clear texels round each glyph, so that filtering fades its edge out.
+constexpr int kWhiteSide = 4;
 constexpr Rgba8 kClear{.a = 0};
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : pixels_(kSide, kSide, kClear), texture_(pixels_) {}
+GlyphAtlas::GlyphAtlas() : pixels_(kSide, kSide), texture_(Bitmap()) { Clear(); }
+
+Vec2 GlyphAtlas::WhiteUv() { return Vec2(kWhiteSide / 2.0F / kSide); }
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(const Glyph& glyph, int pixelsPerEm) {
   const auto [place, isNew] = entries_.try_emplace({glyph.font, glyph.id, pixelsPerEm});
@@ -48,11 +51,16 @@ void GlyphAtlas::Flush() {
 }
 
 void GlyphAtlas::ClearIfFull() {
-  if (!std::exchange(full_, false)) return;
+  if (std::exchange(full_, false)) Clear();
+}
+
+void GlyphAtlas::Clear() {
   std::ranges::fill(pixels_.pixels, kClear);
+  pixels_.Paste(Bitmap(kWhiteSide, kWhiteSide), 0, 0);
   entries_.clear();
-  cursor_ = IVec2(0);
-  rowHeight_ = 0;
+  cursor_ = {kWhiteSide + kMargin, 0};
+  rowHeight_ = kWhiteSide + kMargin;
+  changed_ = true;
 }
 
 }  // namespace Quorvale

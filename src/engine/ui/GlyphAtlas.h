@@ -22,6 +22,8 @@ class GlyphAtlas {
 
   const Entry& Find(const Glyph& glyph, int pixelsPerEm);
   const Texture& Sheet() const { return texture_; }
+  // A place on the sheet that is plain white, so that plain quads share a draw call with text.
+  static Vec2 WhiteUv();
 
   // Passes new glyphs on to the texture.
   void Flush();
@@ -29,12 +31,13 @@ class GlyphAtlas {
   void ClearIfFull();
 
  private:
+  void Clear();
   Entry Insert(const GlyphBitmap& glyph);
 
   Bitmap pixels_;
   Texture texture_;
   std::map<std::tuple<const Font*, std::uint32_t, int>, Entry> entries_;
-  IVec2 cursor_{0};
+  IVec2 cursor_;
   int rowHeight_ = 0;
   bool changed_ = false;
   bool full_ = false;

@@ -16,9 +16,10 @@ void Painter::Quad(const Surface& surface, const Texture* texture, Color color,
   color.a *= surface.alpha;
   std::array<OverlayVertex, 4> vertices;
   for (std::size_t i = 0; i < corners.size(); ++i) {
-    vertices[i] = {surface.ToScreen(corners[i].local), corners[i].uv, color};
+    vertices[i] = {surface.ToScreen(corners[i].local),
+                   texture != nullptr ? corners[i].uv : GlyphAtlas::WhiteUv(), color};
   }
-  overlay_.Add(texture, vertices, surface.clip);
+  overlay_.Add(texture != nullptr ? texture : &atlas_.Sheet(), vertices, surface.clip);
 }
 
 void Painter::Rectangle(const Surface& surface, const Texture* texture, Color color, Corner from,

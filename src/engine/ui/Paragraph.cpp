@@ -15,6 +15,8 @@ const Font* FontFor(char32_t codePoint, std::span<const Font* const> fonts) {
   return fonts.front();
 }
 
+bool IsDevanagari(char32_t codePoint) { return codePoint >= 0x0900 && codePoint <= 0x097F; }
+
 bool IsBlank(char byte) { return byte == ' ' || byte == '\n'; }
 
 }  // namespace
@@ -26,11 +28,13 @@ void Paragraph::Shape(std::string_view text, std::span<const Font* const> fonts,
 
   const Font* runFont = nullptr;
   std::size_t runStart = 0;
+  bool inDevanagari = false;
   for (std::size_t at = 0; at < text.size(); at = CharacterEnd(text, at)) {
     std::size_t next = at;
     const char32_t codePoint = NextCodePoint(text, next);
-    // Spaces and stops stay in the run they follow, so Hindi does not get typewriter spacing.
-    const bool continues = runFont != nullptr && codePoint < '0' && runFont->Has(codePoint);
+    // Spaces and stops stay with the Hindi they follow, or it would get typewriter spacing.
+    const bool continues = inDevanagari && codePoint < '0' && runFont->Has(codePoint);
+    inDevanagari = continues || IsDevanagari(codePoint);
     const Font* font = continues ? runFont : FontFor(codePoint, fonts);
     if (font == runFont) continue;
     if (runFont != nullptr) runFont->Shape(text, runStart, at, glyphs_);

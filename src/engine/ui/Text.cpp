@@ -31,8 +31,8 @@ void Text::Describe(Description<Text>& type) {
 Vec2 Text::Measure(float fontSize, float maxWidth) {
   if (!font) font = LoadAsset<Font>("typewriter");
   if (paragraph_.Source() != text || shapedFont_ != font.get() || shapedTracking_ != tracking) {
-    const std::array<const Font*, 3> fonts{font.get(), LoadAsset<Font>("devanagari").get(),
-                                           LoadAsset<Font>("sans").get()};
+    const std::array<const Font*, 3> fonts{font.get(), LoadAsset<Font>("sans").get(),
+                                           LoadAsset<Font>("devanagari").get()};
     paragraph_.Shape(text, fonts, tracking);
     shapedFont_ = font.get();
     shapedTracking_ = tracking;
@@ -41,7 +41,16 @@ Vec2 Text::Measure(float fontSize, float maxWidth) {
   return Vec2(paragraph_.Width(), paragraph_.Lines().size() * lineHeight) * fontSize;
 }
 
-Vec2 Text::PreferredSize(float maxWidth) { return Measure(size, maxWidth); }
+Vec2 Text::PreferredSize(float maxWidth) {
+  Vec2 best = Measure(size, maxWidth);
+  // Narrowed until another line would be needed, so that the last is not left with one word.
+  while (paragraph_.Lines().size() > 1) {
+    const Vec2 narrower = Measure(size, best.x - size);
+    if (narrower.y > best.y || narrower.x >= best.x) break;
+    best = narrower;
+  }
+  return best;
+}
 
 float Text::FittedSize(Vec2 room) {
   for (float fontSize = size;; fontSize = std::max(minSize, fontSize * kShrinkStep)) {

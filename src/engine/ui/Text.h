@@ -1,4 +1,4 @@
-// A text label. What its font lacks is set in the Devanagari face, then in the plain one. With the
+// A text label. What its font lacks is set in the plain face or the Devanagari one. With the
 // icon font, the text is an icon's name.
 #pragma once
 
@@ -13,7 +13,7 @@ class Text : public Graphic {
   static void Describe(Description<Text>& type);
   void Paint(Painter& painter, const Surface& surface) override;
 
-  // The room that the text takes at full size, when wrapped to a width.
+  // The room that the text takes at full size, when wrapped into even lines of at most a width.
   Vec2 PreferredSize(float maxWidth = kInfinity);
   // The size at which it is drawn in a rectangle.
   float FittedSize(Vec2 room);

@@ -9,12 +9,13 @@
 namespace Quorvale::Bake {
 namespace {
 
-constexpr Color kInk{0.84F, 0.86F, 0.8F, 1};
-constexpr Color kRoomFill{0.1F, 0.13F, 0.14F, 1};
-constexpr Color kCorridorFill{0.2F, 0.26F, 0.26F, 1};
-constexpr Color kStepInk{0.3F, 0.37F, 0.37F, 1};
-constexpr Color kDoorInk{0.86F, 0.66F, 0.32F, 1};
-constexpr Color kWindowInk{0.36F, 0.56F, 0.76F, 1};
+// Ink and washes, for the sheet of old paper that the map is shown on.
+constexpr Color kInk{0.14F, 0.11F, 0.09F, 1};
+constexpr Color kRoomFill{0.8F, 0.76F, 0.65F, 1};
+constexpr Color kCorridorFill{0.6F, 0.6F, 0.52F, 1};
+constexpr Color kStepInk{0.62F, 0.57F, 0.47F, 1};
+constexpr Color kDoorInk{0.72F, 0.42F, 0.14F, 1};
+constexpr Color kWindowInk{0.42F, 0.56F, 0.62F, 1};
 
 class MapSheet {
  public:

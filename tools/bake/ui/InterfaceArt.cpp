@@ -9,6 +9,7 @@ namespace Quorvale::Bake {
 namespace {
 
 constexpr Color kWhite{1};
+constexpr Color kBone{0.9F, 0.875F, 0.81F, 1};
 
 float Ramp(float from, float to, float value) { return SmoothStep(InverseLerp(from, to, value)); }
 
@@ -41,6 +42,17 @@ Picture Ring() {
     const float radius = 0.955F + 0.03F * (Fbm(uv, {4, 4}, 2, 1) - 0.5F);
     return Ramp(0.03F, 0.008F, std::abs(FromCenter(uv) - radius)) * WornInk(uv, 2);
   });
+}
+
+// The face of a round button: the ring on a smoked disc, as one texture to save a draw call.
+Picture Dial() {
+  Picture picture = Disc();
+  const Picture ring = Ring();
+  picture.Shade([](Vec2, Color disc) { return Color(0.024F, 0.027F, 0.035F, 0.53F * disc.a); });
+  for (int y = 0; y < ring.Height(); ++y) {
+    for (int x = 0; x < ring.Width(); ++x) picture.Blend(x, y, kBone, 0.56F * ring.At(x, y).a);
+  }
+  return picture;
 }
 
 Picture Glow() {
@@ -116,7 +128,8 @@ void Scratch(Picture& picture, int count, Color color) {
 // Cuts a sheet's border ragged.
 void Tear(Picture& picture, float depth) {
   picture.Shade([&](Vec2 uv, Color color) {
-    const float inset = Inset(uv, picture.Size()) - depth * Fbm(uv, {14, 14}, 5, 9);
+    const float inset =
+        Inset(uv, picture.Size()) - depth * Fbm(uv, glm::ceil(picture.Size() / 70.0F), 5, 9);
     return Color(Vec3(color), color.a * Ramp(0, 1.5F, inset));
   });
 }
@@ -143,23 +156,34 @@ Picture Card() {
   return picture;
 }
 
-// A page from a case file: foxed, folded in four, and browned where damp has crept in.
-Picture Paper() {
-  Picture picture(1280, 860);
+// Paper from a case file: foxed, and browned where damp has crept in from its torn edges.
+Picture OldPaper(int width, int height) {
+  Picture picture(width, height);
+  const Vec2 size = picture.Size();
+  const auto grain = [&](float pixels) { return glm::ceil(size / pixels); };
   picture.Shade([&](Vec2 uv, Color) {
-    const float damp = Fbm(uv, {4, 3}, 6, 13) + 0.2F * Ramp(190, 0, Inset(uv, picture.Size()));
-    const float tideLine = Ramp(0.012F, 0, std::abs(damp - 0.66F));
-    const float foxing = Ramp(0.7F, 0.82F, Fbm(uv, {45, 30}, 3, 14));
-    const Vec2 toFold = (uv - 0.5F) * picture.Size();
-    const float folds =
-        Ramp(2.5F, 0, std::min(std::abs(toFold.x), std::abs(toFold.y))) * Fbm(uv, {20, 20}, 3, 15);
-    const float age =
-        0.7F * Ramp(0.35F, 0.9F, damp) + 0.1F * tideLine + 0.22F * foxing + 0.35F * folds;
-    const float fibers = 0.95F + 0.07F * Fbm(uv, {220, 150}, 2, 16);
-    return Color(
-        glm::mix(Vec3(0.76F, 0.72F, 0.61F), Vec3(0.4F, 0.3F, 0.18F), Clamp01(age)) * fibers, 1);
+    const float damp =
+        Fbm(uv, grain(330), 7, 13) * 0.8F + 0.3F * Ramp(height / 6.0F, 0, Inset(uv, size));
+    const float tideLine = Ramp(0.008F, 0, std::abs(damp - 0.56F));
+    const float foxing = Ramp(0.68F, 0.85F, Fbm(uv, grain(12), 3, 14));
+    const float age = 0.6F * Ramp(0.3F, 0.9F, damp) + 0.07F * tideLine + 0.14F * foxing;
+    const float fibers = 0.95F + 0.08F * Fbm(uv, grain(4), 2, 16);
+    return Color(glm::mix(Vec3(0.75F, 0.71F, 0.6F), Vec3(0.4F, 0.3F, 0.18F), age) * fibers, 1);
   });
-  Tear(picture, 16);
+  Tear(picture, 14);
+  return picture;
+}
+
+Picture Slip() { return OldPaper(640, 170); }
+
+// A page that has been folded in four.
+Picture Paper() {
+  Picture picture = OldPaper(1280, 860);
+  picture.Shade([&](Vec2 uv, Color color) {
+    const Vec2 toFold = glm::abs(uv - 0.5F) * picture.Size();
+    const float fold = Ramp(2.5F, 0, std::min(toFold.x, toFold.y)) * Fbm(uv, {20, 20}, 3, 15);
+    return Color(Vec3(color) * (1 - 0.25F * fold), color.a);
+  });
   return picture;
 }
 
@@ -236,12 +260,13 @@ Picture Bat() {
 }
 
 constexpr std::pair<const char*, Picture (*)()> kArt[] = {
-    {"backdrop.jpg", Backdrop}, {"bat.png", Bat},     {"blood.png", Blood},
-    {"brush.png", Brush},       {"card.png", Card},   {"disc.png", Disc},
-    {"frame.png", Frame},       {"glow.png", Glow},   {"gradient.png", Gradient},
-    {"hatching.png", Hatching}, {"paper.png", Paper}, {"pistol.png", Pistol},
-    {"pointer.png", Pointer},   {"ring.png", Ring},   {"rule.png", Rule},
-    {"smudge.png", Smudge},     {"splat.png", Splat}, {"vignette.png", Vignette}};
+    {"backdrop.jpg", Backdrop}, {"bat.png", Bat},           {"blood.png", Blood},
+    {"brush.png", Brush},       {"card.png", Card},         {"dial.png", Dial},
+    {"disc.png", Disc},         {"frame.png", Frame},       {"glow.png", Glow},
+    {"gradient.png", Gradient}, {"hatching.png", Hatching}, {"paper.png", Paper},
+    {"pistol.png", Pistol},     {"pointer.png", Pointer},   {"ring.png", Ring},
+    {"rule.png", Rule},         {"slip.png", Slip},         {"smudge.png", Smudge},
+    {"splat.png", Splat},       {"vignette.png", Vignette}};
 
 void PlanArt(std::vector<Job>& jobs) {
   for (const auto& art : kArt) {

@@ -1,0 +1,309 @@
+// The play scene's own panels, resumed at the checkpoint.
+#include <gmock/gmock.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/PostVolume.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Ui.h"
+#include "game/core/QuorvaleGameEvents.h"
+#include "game/items/ItemBase.h"
+#include "game/player/AdvancedGameManager.h"
+#include "game/player/FirstPersonController.h"
+#include "game/player/GameCanvas.h"
+#include "game/player/HeroPlayerScript.h"
+#include "game/player/Touchpad.h"
+#include "game/story/PlaySceneManager.h"
+#include "game/ui/HintManager.h"
+#include "game/ui/MapManager.h"
+#include "game/ui/ObjectiveTextList.h"
+#include "game/ui/ToBeContinue.h"
+#include "game/ui/UIManager.h"
+#include "support/Harness.h"
+
+namespace Quorvale {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class InterfaceTest : public testing::Test {
+ protected:
+  explicit InterfaceTest(bool touch = false) : game({.frameTime = 0.05F, .touch = touch}) {}
+
+  UIManager& Resume() {
+    preferences.SetString("Saved Checkpoint", "CheckPoint_1");
+    game.Load("PlayScene");
+    game.RunFor(2.5F);
+    return *UIManager::Instance;
+  }
+  bool Shown(const char* path) { return game.Find(path).Active(); }
+  const std::string& Words(const char* path) { return game.Find(path).GetInChildren<Text>()->text; }
+  Vec2 Center(const char* path) { return Service<Ui>().CenterOf(game.Find(path)); }
+  void Tap(const char* path) {
+    game.TapAt(Center(path));
+    game.RunFor(0.6F);
+  }
+
+  Harness game;
+  Preferences& preferences = Service<Preferences>();
+};
+
+class TouchInterfaceTest : public InterfaceTest {
+ protected:
+  TouchInterfaceTest() : InterfaceTest(true) {}
+
+  std::string Lessons() {
+    std::string all;
+    for (const Ref<Text>& label : game.Find("Tutorial").GetAllInChildren<Text>())
+      all += label->text;
+    return all;
+  }
+};
+
+TEST_F(InterfaceTest, PauseFreesTheCursorSettingsAreStoredAndEscapeBacksOut) {
+  preferences.SetInt("EnviroStyle", 7);
+  Resume();
+  const PostVolume& volume = game.Get<PostVolume>("Global volume");
+  EXPECT_EQ(volume.profile, LoadAsset<PostProfile>("cold"));
+
+  game.Tap(Key::Escape);
+  EXPECT_EQ(Time::Scale(), 0);
+  Tap("Settings button");
+  Tap("Noir");
+  Tap("Volume slider");
+  Tap("Sensitivity slider");
+  EXPECT_EQ(volume.profile, LoadAsset<PostProfile>("noir"));
+  EXPECT_EQ(preferences.GetInt("EnviroStyle"), 2);
+  EXPECT_FLOAT_EQ(Service<Audio>().masterVolume, 0.5F);
+  EXPECT_FLOAT_EQ(preferences.GetFloat("OverallVolume"), 0.5F);
+  EXPECT_FLOAT_EQ(GameCanvas::Instance->CameraLookTouchPad->Sensitivity, 1.05F);
+
+  game.Tap(Key::Escape);
+  game.RunFor(0.6F);
+  EXPECT_EQ(Time::Scale(), 0);
+  game.Tap(Key::Escape);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(game.input.CursorLocked());
+  EXPECT_TRUE(game.Get<FirstPersonController>("Player").canMove);
+}
+
+TEST_F(InterfaceTest, EveryHudButtonHasAKey) {
+  Resume();
+  const auto& keys = AdvancedGameManager::Instance->ButtonAcessKeyList;
+  for (const Ref<Button>& button : game.Find("Play UI").GetAllInChildren<Button>()) {
+    const SceneObject& object = button->Object();
+    if (object.IsWithin(game.Find("Touch only")) || object.name == "Tasks button") continue;
+    EXPECT_GT(std::ranges::count(keys, button, &ButtonAccessKey::TargetButton), 0) << object.name;
+  }
+}
+
+TEST_F(InterfaceTest, LinesReplaceEachOtherAndACountdownAlwaysEnds) {
+  UIManager& ui = Resume();
+  Time::SetScale(0);
+  bool counted = false;
+  EXPECT_TRUE(ui.StartDoingProcess(0.73F, [&] { counted = true; }));
+  EXPECT_FALSE(ui.StartDoingProcess(1, {}));
+  ui.showPlayerDialog("first", 2);
+  game.RunFor(1);
+  ui.showPlayerDialog("second", 2);
+  game.RunFor(1.9F);
+  EXPECT_EQ(Words("Dialog line"), "second");
+  EXPECT_EQ(ui.PlayerDialog->alpha, 1);
+  game.RunFor(0.7F);
+  EXPECT_EQ(ui.PlayerDialog->alpha, 0);
+  EXPECT_TRUE(counted);
+}
+
+TEST_F(InterfaceTest, AGoalReturnsAfterACompletionAndIsNotRepeated) {
+  UIManager& ui = Resume();
+  game.RunFor(15);
+  ui.CurrentObjectiveHasFinished();
+  ui.ObjectiveUI.SetGoalTxt("Run");
+  game.RunFor(2.4F);
+  EXPECT_FALSE(Shown("Goal frame"));
+  game.RunFor(2);
+  ui.ObjectiveUI.SetGoalTxt("Run");
+  EXPECT_TRUE(Shown("Goal frame"));
+  EXPECT_EQ(ui.ObjectiveUI.GoalFrameCG->alpha, 1);
+  EXPECT_FALSE(Shown("Objective banner"));
+
+  ObjectiveTextList& heading = ui.SetNewObjective("Escape", false);
+  const Ref<ObjectiveTextList> task =
+      &heading.AddSubTask("Find the key", true).AddBrotherTask("Turn it", true);
+  game.Step();
+  task->DoneToggle->SetOn(true);
+  EXPECT_TRUE(Shown("Tasks button/Dot"));
+  ui.CurrentObjectiveHasFinished();
+  game.Step();
+  EXPECT_FALSE(task);
+}
+
+TEST_F(InterfaceTest, MarkersStandOnTheirRoomsOnTheirOwnFloors) {
+  Resume();
+  MapManager& map = *MapManager::Instance;
+  MapLocatedPoint point;
+  point.OriginObject = &game.Find("Bath room centre");
+  map.AddNewPoint(point);
+  map.AddNewPoint(point);
+  EXPECT_EQ(map.MapCenterPoint->Children().size(), 3U);
+
+  game.Tap(Key::M);
+  EXPECT_TRUE(Shown("Ground plan"));
+  EXPECT_FALSE(Shown("Marker"));
+  game.Tap(Key::W);
+  game.Tap(Key::W);
+  EXPECT_TRUE(Shown("Upper plan"));
+  EXPECT_TRUE(Shown("Marker"));
+  EXPECT_FALSE(Shown("Player marker"));
+
+  for (const auto& [room, mark] : {std::pair{"bath room", "Bath room centre"},
+                                   {"elevator motor room", "Motor room centre"},
+                                   {"ilvane room", "Ilvane room centre"},
+                                   {"operation room", "Operation room centre"},
+                                   {"way to basement", "Lift lobby centre"}}) {
+    point.OriginObject = &game.Find(mark);
+    point.RefreshLocation();
+    EXPECT_TRUE(Surface::Of(game.Find(room)).Contains(Center("Marker"))) << room;
+  }
+
+  // Its item is used up, and the map is reopened before it has faded.
+  point.OriginObject = nullptr;
+  game.Tap(Key::M);
+  game.Tap(Key::M);
+  game.RunFor(1);
+  EXPECT_TRUE(Shown("Map panel"));
+  map.ChangeRoomLockState("Bath Room", false);
+  EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Room not found")));
+}
+
+TEST_F(InterfaceTest, AHintCountsFromItsLastArmingAndCleansUp) {
+  Resume();
+  game.RunFor(15);
+  HintManager& hints = *HintManager::Instance;
+  int actions = 0;
+  hints.ReInitializecHint({}, "old", 10);
+  hints.ReInitializecHint([&] { ++actions; }, "look up", 15);
+  game.RunFor(9.9F);
+  EXPECT_FALSE(Shown("Hint button"));
+  game.RunFor(5.5F);
+  game.Tap(Key::H);
+  game.Tap(Key::H);
+  EXPECT_EQ(actions, 1);
+  EXPECT_TRUE(Shown("Hint text"));
+  EXPECT_EQ(Words("Hint text"), "Hint: look up");
+
+  hints.ReInitializecHint({}, "never", 5);
+  hints.ReDisableHint();
+  game.RunFor(6);
+  EXPECT_FALSE(Shown("Hint button") || Shown("Hint pop-up"));
+}
+
+TEST_F(InterfaceTest, ThePromptPrefersAnAvailableDeviceToAnItem) {
+  Resume();
+  auto& door = game.Get<InteractableItemBase>("Store door");
+  auto& item = game.Get<PickableItemBase>("Lever handle");
+  item.isAvailable = door.isAvailable = true;
+  QuorvaleGameEvents::OnPickableItemAvailableToPick.Raise(&item);
+  QuorvaleGameEvents::OnInteractableItemAvailableToPick.Raise(&door);
+  EXPECT_EQ(Words("Offer/Action"), door.ItemData().interactableMessage);
+  door.isAvailable = false;
+  QuorvaleGameEvents::OnInteractableItemAvailableToPick.Raise(&door);
+  EXPECT_EQ(Words("Offer/Action"), item.ItemData().interactableMessage);
+  item.isAvailable = false;
+  QuorvaleGameEvents::OnPickableItemAvailableToPick.Raise(&item);
+  EXPECT_FALSE(Shown("Offer"));
+}
+
+TEST_F(InterfaceTest, ACatchClosesTheBagAndEachFailureRespawnsOnce) {
+  UIManager& ui = Resume();
+  int respawns = 0;
+  ui.OnRespawnEvent.Add(&ui, [&] { ++respawns; });
+  game.Tap(Key::I);
+  for (const char* chances : {"2 chance to escape", "1 chance to escape"}) {
+    PlaySceneManager::Instance->CatchByDoctor();
+    game.RunFor(0.5F);
+    EXPECT_EQ(Words("Chances"), chances);
+    game.TapAt(Center("Respawn button"));
+    game.TapAt(Center("Respawn button"));
+    game.RunFor(9);
+    EXPECT_FALSE(Shown("Failure panel") || Shown("Bag panel"));
+  }
+  EXPECT_EQ(respawns, 2);
+}
+
+TEST_F(InterfaceTest, ADeathByWoundsCanBeClickedAwayAndTimeRunsAgain) {
+  const Ref<UIManager> first = &Resume();
+  HeroPlayerScript::Instance->GetDamage(HeroPlayerScript::kFullHealth);
+  game.RunFor(1.2F);
+  EXPECT_EQ(Time::Scale(), 0);
+  Tap("Restart button");
+  EXPECT_TRUE(game.RunUntil([&] { return !first; }, 20));
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(InterfaceTest, TheEndScreenTypesItsParagraphBeforeItsButtonsCome) {
+  Resume();
+  ToBeContinue& screen = *ToBeContinue::Instance;
+  screen.ShowThisPanel();
+  game.RunFor(7.9F);
+  EXPECT_FALSE(Shown("End panel"));
+  ASSERT_TRUE(game.RunUntil([&] { return Shown("Feedback button"); }, 30));
+  EXPECT_EQ(screen.ParagraphText->text, screen.ParagraphTextToShow);
+  game.RunFor(4.9F);
+  EXPECT_FALSE(Shown("Home button"));
+  game.RunFor(0.3F);
+  EXPECT_TRUE(Service<Ui>().Reaches(game.Find("Home button")));
+}
+
+TEST_F(TouchInterfaceTest, TheTutorialTeachesOneControlAtATimeAndOnlyOnce) {
+  Resume();
+  game.RunFor(8);
+  EXPECT_THAT(Lessons(), HasSubstr("walk"));
+  game.Drag(Center("Joystick"), Center("Joystick") + Vec2(0, 20));
+  EXPECT_THAT(Lessons(), HasSubstr("look"));
+  game.Drag({800, 400}, {820, 400});
+  EXPECT_THAT(Lessons(), HasSubstr("run"));
+
+  // Leaving the scene does not count as having learnt.
+  Resume();
+  EXPECT_FALSE(preferences.Has("NeedToShowInstructions"));
+  game.RunFor(8);
+  game.Drag(Center("Joystick"), Center("Joystick") + Vec2(0, 20));
+  game.Drag({800, 400}, {820, 400});
+  Tap("Sprint button");
+  EXPECT_EQ(preferences.GetString("NeedToShowInstructions"), "no");
+
+  Resume();
+  game.RunFor(8);
+  EXPECT_EQ(Lessons(), "");
+}
+
+TEST_F(TouchInterfaceTest, NoButtonIsCoveredOrCutOffInAnyWindow) {
+  Resume();
+  for (const char* panel : {"Play UI", "Bag panel", "Map panel", "Pause menu"}) {
+    game.Find(panel).SetActive(true);
+    if (auto* group = game.Find(panel).Get<CanvasGroup>()) {
+      group->alpha = 1;
+      group->interactable = true;
+    }
+    for (const Vec2& screen : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2400, 1080)}) {
+      game.input.FeedScreenSize(screen);
+      game.Step();
+      for (const Ref<Button>& button : game.Find(panel).GetAllInChildren<Button>()) {
+        if (!button->Running() || !button->IsInteractable()) continue;
+        const Surface surface = Surface::Of(button->Object());
+        for (const Vec2& spot : {Vec2(0.02F), Vec2(0.5F), Vec2(0.98F)}) {
+          EXPECT_EQ(Service<Ui>().ControlAt(surface.ToScreen(surface.At(spot))), &button->Object())
+              << button->Label() << " at a width of " << screen.x;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Quorvale
