@@ -12,6 +12,7 @@ namespace Quorvale::Bake {
 namespace {
 
 constexpr float kSkirtingClearance = 0.025F;
+constexpr float kLeafClearance = 0.005F;
 
 Quat Rotation(const Data& entry) {
   return Euler(entry.Get("pitch", 0.0F), entry.Get("yaw", 0.0F), entry.Get("roll", 0.0F));
@@ -56,27 +57,16 @@ float RestingHeight(const Data& entry, const Bounds& extent) {
 
 }  // namespace
 
-void Furnisher::Add(const Data& entry, const Mat4& carrierPlacement, const ModelData* carrier) {
-  entry.AllowOnly({"model",   "mark",   "lamp",    "decal", "sign",      "pipes", "tray",
-                   "duct",    "column", "wing",    "tree",  "framed",    "gap",  //
-                   "at",      "wall",   "along",   "out",   "y",         "yaw",   "pitch",
-                   "roll",  //
-                   "carries", "size",   "towards", "color", "intensity", "range", "circuit"});
+void Furnisher::Add(const Data& entry) {
   if (entry.Has("gap")) return;  // The ceiling has been built around it.
   if (entry.Has("pipes")) return BuildPipes(room_.WallOn(entry["pipes"].As<Side>()), cell_);
   if (entry.Has("tray")) return BuildCableTray(room_.WallOn(entry["tray"].As<Side>()), cell_);
-
-  if (entry.Has("wing")) return BuildWing(entry["wing"], room_, cell_);
   if (entry.Has("column")) return BuildColumn(room_, entry["column"].As<Vec2>(), cell_);
+  if (entry.Has("wing")) return BuildWing(entry["wing"], room_, cell_);
 
   const ModelData model = ModelOf(entry);
   const Bounds extent = model.meshes.empty() ? Bounds{{}, {}} : model.ComputeBounds();
-  const std::vector<Mat4> placements = carrier != nullptr
-                                           ? OnCarrier(entry, carrierPlacement, *carrier)
-                                       : entry.Has("wall") ? OnWall(entry, extent)
-                                                           : OnFloor(entry, extent);
-  for (const Mat4& placement : placements) {
-    if (!room_.extent.Contains(placement[3])) entry.Fail("this lies outside " + room_.name);
+  for (const Mat4& placement : entry.Has("wall") ? OnWall(entry, extent) : OnFloor(entry, extent)) {
     Place(entry, model, placement);
   }
 }
@@ -84,7 +74,7 @@ void Furnisher::Add(const Data& entry, const Mat4& carrierPlacement, const Model
 std::vector<Mat4> Furnisher::OnWall(const Data& entry, const Bounds& extent) const {
   const Wall wall = room_.WallOn(entry["wall"].As<Side>());
   const bool stands = !entry.Has("y") && extent.min.z < 0;
-  const float clearance = entry.Get("framed", false) ? 0.005F : kSkirtingClearance;
+  const float clearance = entry.Get("framed", false) ? kLeafClearance : kSkirtingClearance;
   const float out = entry.Get("out", 0.0F) + (stands ? clearance - extent.min.z : 0);
   const Data& along = entry["along"];
   std::vector<Mat4> placements;
@@ -97,6 +87,7 @@ std::vector<Mat4> Furnisher::OnWall(const Data& entry, const Bounds& extent) con
 }
 
 std::vector<Mat4> Furnisher::OnFloor(const Data& entry, const Bounds& extent) const {
+  // What lies nearly all below its own origin was made to hang.
   const bool hangs = extent.min.y < -4 * extent.max.y && !entry.Has("pitch");
   const float y = entry.Get("y", hangs ? room_.Height() : RestingHeight(entry, extent));
   std::vector<Mat4> placements;
@@ -107,6 +98,11 @@ std::vector<Mat4> Furnisher::OnFloor(const Data& entry, const Bounds& extent) co
 }
 
 void Furnisher::Place(const Data& entry, const ModelData& model, const Mat4& placement) {
+  entry.AllowOnly({"model",  "mark",  "lamp",    "decal", "sign",      "duct",  "tree",   "at",
+                   "wall",   "along", "out",     "y",     "yaw",       "pitch", "roll",   "carries",
+                   "framed", "size",  "towards", "color", "intensity", "range", "circuit"});
+  if (!room_.extent.Contains(placement[3])) entry.Fail("this lies outside " + room_.name);
+
   PlaceModel(model, placement);
   if (entry.Has("lamp")) PlaceLamp(entry, placement);
   if (entry.Has("decal")) PlaceDecal(entry, placement);
@@ -121,7 +117,10 @@ void Furnisher::Place(const Data& entry, const ModelData& model, const Mat4& pla
     const float yaw = glm::degrees(std::atan2(placement[2].x, placement[2].z));
     cell_.marks.push_back({entry["mark"].Text(), placement[3], yaw});
   }
-  for (const Data& carried : entry.Optional("carries").Items()) Add(carried, placement, &model);
+  for (const Data& carried : entry.Optional("carries").Items()) {
+    const ModelData load = ModelOf(carried);
+    for (const Mat4& seat : OnCarrier(carried, placement, model)) Place(carried, load, seat);
+  }
 }
 
 void Furnisher::PlaceModel(const ModelData& model, const Mat4& placement) {

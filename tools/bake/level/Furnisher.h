@@ -11,8 +11,7 @@ class Furnisher {
   Furnisher(const Plan& plan, const Room& room, Cell& cell)
       : plan_(plan), room_(room), cell_(cell) {}
 
-  void Add(const Data& entry, const Mat4& carrierPlacement = {},
-           const ModelData* carrier = nullptr);
+  void Add(const Data& entry);
 
  private:
   std::vector<Mat4> OnWall(const Data& entry, const Bounds& extent) const;

@@ -99,14 +99,18 @@ void BuildOpening(const Opening& opening, const Room& room, Side side, Cell& cel
     AddNightLight(opening.hole.Center() + wall.inward * kHalfWall, wall, cell);
     return;
   }
-  const Covering& trim = opening.kind == Opening::Kind::Lift ? kLiftSteel : room.finish.trim;
-  cell.AddSolid(trim, Reveal(wall, along, height, kHalfWall));
-  // A shaft has no frame, since the lift's doors slide where it would be.
-  if (room.finish.pit == 0) cell.props.Add(trim, Architrave(wall, along, height));
-  if (height[0] > 0 || room.finish.pit > 0) {
-    cell.AddSolid(room.finish.floor,
-                  Face(wall.Block(along, Vec2(height[0]), {-kHalfWall, 0}), kUp));
-  }
+  // A lift's doors slide on the shaft's side of the wall, so the landing builds the whole opening.
+  if (room.finish.pit > 0) return;
+  const bool isLift = opening.kind == Opening::Kind::Lift;
+  const float depth = isLift ? 2 * kHalfWall : kHalfWall;
+  const Covering& trim = isLift ? kLiftSteel : room.finish.trim;
+  cell.AddSolid(trim, Reveal(wall, along, height, depth));
+  cell.props.Add(trim, Architrave(wall, along, height));
+
+  // The room's own floor ends in the middle of the wall, and does not serve the head of a stair.
+  const Vec2 threshold{-depth, height[0] > 0 ? 0 : -kHalfWall};
+  cell.AddSolid(isLift ? trim : room.finish.floor,
+                Face(wall.Block(along, Vec2(height[0]), threshold), kUp));
 }
 
 }  // namespace Quorvale::Bake

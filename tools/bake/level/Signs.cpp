@@ -14,7 +14,7 @@ namespace {
 constexpr Vec2 kPlateSize{1.0F, 0.3F};
 constexpr int kPlateWidth = 320;
 constexpr int kPlateHeight = 96;
-constexpr Color kEnamel{0.9F, 0.88F, 0.78F, 1};
+constexpr Color kEnamel{0.76F, 0.75F, 0.66F, 1};
 constexpr Color kInk{0.04F, 0.1F, 0.16F, 1};
 
 // The texture is a column of plates: one for each of these rooms, and then the arrow.
@@ -39,7 +39,8 @@ Picture BlankPlate(float width) {
 void Weather(Picture& plate, int seed) {
   plate.Shade([seed](Vec2 uv, Color color) {
     const float edge = std::max(std::abs(uv.x - 0.5F), std::abs(uv.y - 0.5F));
-    const float chipped = InverseLerp(0.82F, 0.85F, Fbm(uv, {16, 5}, 4, seed) + edge * edge * 0.8F);
+    const float chipped =
+        InverseLerp(0.4F, 0.5F, edge) * InverseLerp(0.55F, 0.6F, Fbm(uv, {16, 5}, 4, seed));
     const float dirt = Lerp(0.8F, 1.1F, Fbm(uv, {20, 1}, 3, seed));
     return Color(Lerp(Vec3(color) * dirt, Vec3(0.25F, 0.14F, 0.08F), chipped), 1);
   });
@@ -90,7 +91,7 @@ void PaintSigns(const Plan& plan, const Output& output) {
   const std::string name = MaterialName(plan);
   sheet.Save(output.Path("textures/" + name + ".jpg"));
   WriteFile(output.Path("materials/" + name + ".yaml"),
-            fmt::format("albedo: {}\nroughness: 0.5\n", name));
+            fmt::format("albedo: {}\nroughness: 0.9\n", name));
 }
 
 }  // namespace Quorvale::Bake

@@ -49,7 +49,7 @@ float RunMarks(Vec2 uv, int seed) {
 // Paint that cracks into flakes, curls and drops off the plaster wherever `decay` is high enough.
 Texel Flaking(Vec2 uv, float flakes, float sound, float roughness, int seed) {
   const NoiseCell flake = Cells(Warped(uv, flakes, 1.1F / flakes, seed), Vec2(flakes), seed);
-  const float decay = Fbm(uv, {9, 7}, 5, seed + 2) + (flake.id - 0.5F) * 0.06F - sound;
+  const float decay = Fbm(uv, {15, 11}, 4, seed + 2) + (flake.id - 0.5F) * 0.06F - sound;
   const float bare = Above(0, 0.004F, decay);
   const float lifting = Above(-0.09F, 0.09F, decay);
   const float crack = (1 - Above(0, 0.09F, flake.toBorder)) * lifting;
@@ -65,8 +65,8 @@ Texel Flaking(Vec2 uv, float flakes, float sound, float roughness, int seed) {
           Lerp(roughness + 0.3F * dirt, 1.0F, bare)};
 }
 
-Texel WallPaint(Vec2 uv) { return Flaking(uv, 64, 0.66F, 0.8F, 1); }
-Texel WallGloss(Vec2 uv) { return Flaking(uv, 44, 0.7F, 0.42F, 11); }
+Texel WallPaint(Vec2 uv) { return Flaking(uv, 80, 0.7F, 0.8F, 1); }
+Texel WallGloss(Vec2 uv) { return Flaking(uv, 60, 0.74F, 0.42F, 11); }
 
 Texel Tiles(Vec2 uv, float count, float grout, float fallen, int seed) {
   const Piece tile = Lay(uv, Vec2(count));
@@ -168,8 +168,8 @@ Texel PaintedBrick(Vec2 uv) {
 Texel CeilingPanels(Vec2 uv) {
   const Piece panel = Lay(uv, Vec2(6));
   if (panel.toEdge < 0.022F) return {Soiled(Vec3(0.55F), Fbm(uv, Vec2(12), 3, 101)), 1.5F, 0.6F};
-  const float wet = Fbm(uv, Vec2(6), 5, 102) + 0.2F * panel.Random(103) - 0.7F;
-  const float stain = Above(0, 0.01F, wet) * (0.4F + 0.4F * std::exp(-std::abs(wet) * 50));
+  const float wet = Fbm(uv, Vec2(6), 5, 102) + 0.2F * panel.Random(103) - 0.76F;
+  const float stain = Above(0, 0.01F, wet) * (0.18F + 0.45F * std::exp(-std::abs(wet) * 50));
   const float fissures = Above(0.68F, 0.15F, Noise(uv, {210, 150}, 104));
   const float shade =
       (0.74F + 0.18F * panel.Random(105)) * Lerp(0.7F, 1.0F, Above(0.02F, 0.05F, panel.toEdge));
