@@ -111,6 +111,7 @@ void Animator::Animate() {
   PoseJoints();
   OnIK.Raise();
   ApplyGoals();
+  ClearGoals();
   FireEvents(before, phase);
 }
 
@@ -185,6 +186,11 @@ void Animator::FireEvents(Playback before, float phase) {
       Guarded(component, [&] { operation->bind(InstanceOf(component), nullptr, &Object())(0); });
     }
   }
+}
+
+void Animator::ClearGoals() {
+  goals_ = {};
+  lookAt = {};
 }
 
 void Animator::ApplyGoals() {

@@ -35,7 +35,9 @@ class Animator : public Animated {
   SceneObject& Bone(std::string_view name) const;
   // Where this frame's root motion would put the object.
   Vec3 RootPosition() const { return Object().Position() + rootMotion_; }
+  // Goals, and `lookAt`, hold for the next pose only.
   LimbGoal& Goal(Limb limb) { return goals_[static_cast<std::size_t>(limb)]; }
+  void ClearGoals();
 
   void Validate() override { FindJoints(); }
   void OnEnable() override;

@@ -7,7 +7,7 @@ float Input::Axis(Key negative, Key positive) const {
 }
 
 void Input::FeedKey(Key key, bool down) {
-  if (key == Key::None || Held(key) == down) return;
+  if (key == Key::None || held_[Index(key)] == down) return;
   held_[Index(key)] = down;
   (down ? pressed_ : released_)[Index(key)] = true;
   // A press that began while the cursor was free still ends if it has been locked since.
@@ -47,6 +47,7 @@ void Input::Run(Phase phase) {
   wheel_ = 0;
   pointers_.clear();
   typed_.clear();
+  muted_ = typing;
 }
 
 }  // namespace Quorvale

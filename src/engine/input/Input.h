@@ -26,9 +26,10 @@ struct PointerEvent {
 
 class Input : public System {
  public:
-  bool Held(Key key) const { return held_[Index(key)]; }
-  bool Pressed(Key key) const { return pressed_[Index(key)]; }  // In this frame.
-  bool Released(Key key) const { return released_[Index(key)]; }
+  bool Held(Key key) const { return !muted_ && held_[Index(key)]; }
+  bool Pressed(Key key) const { return !muted_ && pressed_[Index(key)]; }  // In this frame.
+  bool Released(Key key) const { return !muted_ && released_[Index(key)]; }
+  bool PressedWhileTyping(Key key) const { return pressed_[Index(key)]; }
   // -1, 0 or 1 from two opposed keys.
   float Axis(Key negative, Key positive) const;
 
@@ -56,6 +57,8 @@ class Input : public System {
   void Run(Phase phase) override;
 
   bool cursorVisible = true;
+  // From the next frame on, keys read as untouched to all but PressedWhileTyping.
+  bool typing = false;
   Event<> OnFocusLost;
 
  private:
@@ -74,6 +77,7 @@ class Input : public System {
   std::string typed_;
   Vec2 screenSize_{1280, 720};
   bool cursorLocked_ = false;
+  bool muted_ = false;
 };
 
 }  // namespace Quorvale

@@ -64,10 +64,10 @@ void SceneBuilder::Create(const ObjectPlan& plan, SceneObject& parent) {
 
 void SceneBuilder::Apply(const Data& entry, SceneObject& object) {
   const std::string& key = entry.Key();
-  if (std::isupper(static_cast<unsigned char>(key[0])) != 0) {
-    const TypeInfo* type = FindComponentType(key);
-    if (type == nullptr) entry.Fail("there is no such type of component");
+  if (const TypeInfo* type = FindComponentType(key)) {
     components_.push_back({&object.Add(type->create(), type), &entry});
+  } else if (std::isupper(static_cast<unsigned char>(key[0])) != 0) {
+    entry.Fail("there is no such type of component");
   } else if (key == "name") {
     object.name = entry.Text();
   } else if (key == "position") {

@@ -29,20 +29,25 @@ void TextInput::OnDisable() {
   Blur();
 }
 
-void TextInput::Focus() { Service<Ui>().keyboardFocus = this; }
+void TextInput::Focus() {
+  Service<Ui>().keyboardFocus = this;
+  Service<Input>().typing = true;
+}
 
 bool TextInput::Focused() const { return Service<Ui>().keyboardFocus == this; }
 
 void TextInput::Blur() {
-  if (Focused()) Service<Ui>().keyboardFocus = nullptr;
+  if (!Focused()) return;
+  Service<Ui>().keyboardFocus = nullptr;
+  Service<Input>().typing = false;
 }
 
 void TextInput::ReadKeys() {
   const Input& input = Service<Input>();
   text += input.TypedText();
-  if (input.Pressed(Key::Backspace)) text.erase(LastCharacterStart(text));
-  if (input.Pressed(Key::Enter)) OnSubmit.Raise(std::exchange(text, {}));
-  if (input.Pressed(Key::Escape)) Blur();
+  if (input.PressedWhileTyping(Key::Backspace)) text.erase(LastCharacterStart(text));
+  if (input.PressedWhileTyping(Key::Enter)) OnSubmit.Raise(std::exchange(text, {}));
+  if (input.PressedWhileTyping(Key::Escape)) Blur();
 }
 
 }  // namespace Quorvale
