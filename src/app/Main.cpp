@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Data.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
@@ -43,6 +44,8 @@ void SetUpServices(const CommandLine& line, const Window& window) {
 }
 
 void Play(const CommandLine& line) {
+  // What can be refused without a window is refused before one opens.
+  ContentPath("scenes/" + line.scene + ".yaml");
   Configuration configuration;
   if (!line.configFile.empty()) configuration.Read(Data::Load(line.configFile));
 

@@ -9,8 +9,10 @@
 int main(int argc, char** argv) {
   using namespace Quorvale;
 
-  const std::map<std::string, void (*)(Playthrough&, int)> routes = {
-      {"story", Routes::Story}, {"resume", Routes::Resume}, {"caught", Routes::Caught}};
+  const std::map<std::string, void (*)(Playthrough&, int)> routes = {{"story", Routes::Story},
+                                                                     {"resume", Routes::Resume},
+                                                                     {"caught", Routes::Caught},
+                                                                     {"wander", Routes::Wander}};
   std::string route;
   std::string shots;
   int character = 0;

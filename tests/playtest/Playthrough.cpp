@@ -68,6 +68,7 @@ void Playthrough::Beat(const std::string& name) {
 void Playthrough::Watch() {
   if (!pilot.game.Errors().empty()) pilot.Fail("an error was logged: " + pilot.game.Errors()[0]);
   if (Time::Now() > kLongestGame) pilot.Fail("the story never ends");
+  if (Time::Now(Clock::Real) > deadline_) throw TimeUp();
   if (!watchful_) return;
   if (Director().IsGameFinish || (Chased() && !fleeing_ && Pilot::InControl())) {
     throw Interruption();
@@ -87,6 +88,18 @@ void Playthrough::PlayUntil(const std::function<bool()>& done) {
     }
   }
   watchful_ = false;
+}
+
+void Playthrough::PlayFor(float seconds) {
+  deadline_ = Time::Now(Clock::Real) + seconds;
+  try {
+    PlayUntil(Ended);
+  } catch (const TimeUp&) {
+  } catch (const Stuck&) {
+    // Somebody else has been at the controls, and may have left things any way at all.
+  }
+  deadline_ = kInfinity;
+  watchful_ = pilot.sprinting = false;
 }
 
 void Playthrough::PlayToEnd() {

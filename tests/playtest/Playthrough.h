@@ -21,6 +21,8 @@ class Playthrough {
   void Continue();
 
   void PlayUntil(const std::function<bool()>& done);
+  // Breaks off in the middle of whatever it is doing when the time is up.
+  void PlayFor(float seconds);
   void PlayToEnd();
   // Walks up to the Doctor until he strikes.
   void GetCaught();
@@ -34,6 +36,7 @@ class Playthrough {
 
  private:
   struct Interruption {};
+  struct TimeUp {};
 
   void Watch();
   void DoNextThing();
@@ -49,6 +52,7 @@ class Playthrough {
 
   std::string shotsFolder_;
   std::set<std::string> beats_;
+  float deadline_ = kInfinity;
   bool watchful_ = false;
   bool fleeing_ = false;
 };

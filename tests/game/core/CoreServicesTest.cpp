@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Data.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/core/Configuration.h"
+#include "game/core/LodingScreen.h"
+#include "game/core/QuorvaleGameEvents.h"
+#include "game/core/SceneNames.h"
+#include "game/core/TimedGameEvents.h"
+#include "support/Harness.h"
+
+namespace Quorvale {
+namespace {
+
+class CoreServicesTest : public testing::Test, public Harness {
+ protected:
+  CoreServicesTest() { LoadCore(kHomeScene); }
+
+  void LoadCore(const std::string& name) { LoadYaml("[{include: core}]", name); }
+  void Listen(Event<float>& tick, char mark) {
+    tick.Add(&listener, [this, mark] { heard += mark; });
+  }
+
+  Referent listener;
+  std::string heard;
+};
+
+TEST_F(CoreServicesTest, TicksComeInOrderAndOutliveAFailingHandler) {
+  TimedGameEvents::OnHalfSecondTimedEvent.Add(&listener, [] { throw std::runtime_error("no"); });
+  Listen(TimedGameEvents::OnFiveSecondTimedEvent, '5');
+  Listen(TimedGameEvents::OnThreeSecondTimedEvent, '3');
+  Listen(TimedGameEvents::OnTwoSecondTimedEvent, '2');
+  Listen(TimedGameEvents::OnOneSecondTimedEvent, '1');
+  Listen(TimedGameEvents::OnHalfSecondTimedEvent, '.');
+  RunFor(1.45F);
+  EXPECT_EQ(heard, "");
+  RunFor(4.6F);
+  EXPECT_EQ(heard, "..1..12..13..12..15");
+  EXPECT_EQ(TakeErrors().size(), 10);
+}
+
+TEST_F(CoreServicesTest, OneLoopRunsHoweverManyScenesLoadAndOnlyHomeOrRetryDropsListeners) {
+  for (const char* scene : {kHomeScene, kPlayScene, kHomeScene}) {
+    RunFor(1);
+    LoadCore(scene);
+  }
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[this] { LoadCore(kHomeScene); }, ""},
+      {[] { QuorvaleGameEvents::OnGameRetryed.Raise(); }, ""},
+      {[this] { LoadCore("homescene"); }, "111"},
+  };
+  for (const auto& [change, expected] : cases) {
+    Listen(TimedGameEvents::OnOneSecondTimedEvent, '1');
+    change();
+    RunFor(3);
+    EXPECT_EQ(std::exchange(heard, {}), expected);
+  }
+}
+
+TEST_F(CoreServicesTest, TheLoadingPanelEndsHiddenWhenASceneArrivesDuringItsFadeIn) {
+  LodingScreen& overlay = *LodingScreen::Instance;
+  RunFor(2);
+  overlay.SetLoadingPanel(true);
+  Time::SetScale(0);
+  RunFor(2.2F);
+  EXPECT_EQ(overlay.LoadingTxt->text, "loading..");
+  EXPECT_LT(overlay.LoadingScreen->alpha, 0.01F);
+
+  Time::SetScale(1);
+  LoadCore(kPlayScene);
+  RunFor(1.1F);
+  EXPECT_EQ(LodingScreen::Instance, &overlay);
+  EXPECT_FALSE(overlay.LoadingScreen->Object().Active());
+  const std::string last = overlay.LoadingTxt->text;
+  RunFor(1);
+  EXPECT_EQ(overlay.LoadingTxt->text, last);
+}
+
+TEST(ConfigurationTest, RefusesUnknownKeysAndAddressesThatAreNotOnTheWeb) {
+  Configuration configuration;
+  configuration.Read(Data::Parse("termsPage: http://localhost/terms\nstorePage:", "good.yaml"));
+  EXPECT_EQ(configuration.termsPage, "http://localhost/terms");
+  for (const char* text : {"\ntermPage: http://localhost", "\ntermsPage: file:///etc/passwd"}) {
+    EXPECT_THAT([&] { configuration.Read(Data::Parse(text, "bad.yaml")); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("bad.yaml:2")));
+  }
+}
+
+}  // namespace
+}  // namespace Quorvale

@@ -1,0 +1,234 @@
+#include <ranges>
+
+#include "engine/physics/Colliders.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
+#include "game/core/AudioManager2D.h"
+#include "game/items/InteractCalling.h"
+#include "game/items/InventoryManager.h"
+#include "game/items/UniversalItemScript.h"
+#include "game/level/Door.h"
+#include "game/level/DoorMan.h"
+#include "game/level/DoorsManager.h"
+#include "game/level/ElectricBox.h"
+#include "game/level/ElevatorMan.h"
+#include "game/level/FloorLiftStation.h"
+#include "game/level/ItemPutAndUse.h"
+#include "game/level/PinLock.h"
+#include "game/level/ProjectorMan.h"
+#include "game/level/WireConnectPuzzle.h"
+#include "game/level/WireConnector.h"
+#include "game/player/GameCanvas.h"
+#include "game/ui/UIManager.h"
+#include "support/Hospital.h"
+#include "support/Pilot.h"
+
+namespace Quorvale {
+namespace {
+
+class MechanismsTest : public Hospital {
+ protected:
+  using Hospital::Hospital;
+
+  void StandAt(std::string_view mark) {
+    Player().SetPosition(Mark(mark));
+    game.Step(2);
+  }
+  void Give(std::string_view item) {
+    game.Get<UniversalItemScript>(item).SetCanAccess(true);
+    game.Get<UniversalItemScript>(item).CollectItem();
+  }
+  void Count(Event<>& event) {
+    event.Add(&listener, [this] { ++raised; });
+  }
+
+  Pilot pilot{game};
+  Referent listener;
+  int raised = 0;
+};
+
+TEST_F(MechanismsTest, ADoorObeysItsGatesAndReversesInMidSwing) {
+  Resume();
+  Door& door = game.Get<Door>("Store door");
+  for (bool* gate : {&door.isLocked, &door.NeedToFinishObjective}) {
+    *gate = true;
+    door.OnTouch();
+    EXPECT_FALSE(door.IsDoorOpen());
+    *gate = false;
+  }
+
+  door.isLocked = true;
+  DoorsManager::Instance->SetForceAccessAllDoors(true);
+  Count(door.OnDoorClose);
+  door.OnTouch();
+  game.RunFor(0.4F);
+  const Quat halfWay = door.DoorRotator->LocalRotation();
+  EXPECT_TRUE(door.DoorCollider->isTrigger);
+  door.OnTouch();
+  EXPECT_EQ(raised, 1);
+  EXPECT_LT(AngleBetween(door.DoorRotator->LocalRotation(), halfWay), 1);
+  game.RunFor(1.6F);
+  EXPECT_EQ(door.DoorRotator->LocalRotation(), Quat());
+  EXPECT_FALSE(door.DoorCollider->isTrigger);
+}
+
+TEST_F(MechanismsTest, TheDoubleDoorAndARoomsInteriorAnswerThePlayersComingAndGoing) {
+  Resume();
+  const SceneObject& leaf = *game.Get<DoorMan>("Lift lobby doors").Door1Obj;
+  const Quat shut = leaf.Rotation();
+  Player().SetPosition({-2, 0, 1});
+  game.RunFor(2.2F);
+  EXPECT_NEAR(AngleBetween(leaf.Rotation(), shut), 95, 0.1F);
+
+  const SceneObject& interior = game.Find("Laundry air/Interior");
+  EXPECT_FALSE(interior.Active());
+  StandAt("Laundry centre");
+  game.RunFor(2.2F);
+  EXPECT_TRUE(interior.Active());
+  EXPECT_LT(AngleBetween(leaf.Rotation(), shut), 0.1F);
+}
+
+TEST_F(MechanismsTest, TheKeypadJudgesAsSoonAsEnoughIsTyped) {
+  Resume();
+  PinLock& lock = game.Get<PinLock>("Keypad");
+  lock.passKey = "0172";
+  const std::pair<std::string, const char*> cases[] = {
+      {"X", ""},      {"12X5", "15"},       {"12C3", "3"},      {"1720", "!wrong!"},
+      {"11119", "9"}, {"1111X", "!wrong!"}, {"0172", "correct"}};
+  for (const auto& [keys, display] : cases) {
+    lock.OpenUIPanel();
+    for (const char key : keys) lock.WriteSomething(std::string(1, key));
+    EXPECT_EQ(lock.PinShowTxt->text, display) << keys;
+  }
+}
+
+TEST_F(MechanismsTest, TheKeypadOpensToTheRightCodeAndClosesOnACatch) {
+  Resume();
+  PinLock& lock = game.Get<PinLock>("Keypad");
+  StandAt("First ward centre");
+  lock.SetCanUse(true);
+  lock.ChangePassword();
+  Count(lock.OnUnlock);
+  pilot.EnterCode(lock, lock.Password + "2951");
+  game.RunFor(1.2F);
+  EXPECT_EQ(raised, 1);
+  EXPECT_TRUE(lock.GreenLight->Active() && Pilot::InControl());
+
+  lock.OpenUIPanel();
+  Director().CatchByDoctor();
+  game.RunFor(1);
+  EXPECT_FALSE(lock.MainCanvasGroup->Object().Active());
+  EXPECT_FALSE(GameCanvas::Instance->CanInteract);
+}
+
+TEST_F(MechanismsTest, TheProjectorWantsTheTapeThenPowerAndHoldsItsPictureForEnglish) {
+  Resume();
+  AudioManager2D::instance->SelectedCharacterIndex = 1;
+  Service<Preferences>().SetInt("IsHospitalHistoryWatched", 1);
+  ProjectorMan& projector = game.Get<ProjectorMan>("Projector");
+  projector.SetCanAccess(true);
+  Count(projector.OnVideoFinishEvent);
+  pilot.Use(*projector.interact);
+  EXPECT_FALSE(projector.HasVideoTape);
+  Give("Video tape");
+  pilot.Use(*projector.interact);
+  EXPECT_FALSE(InventoryManager::Instance->HasItem(ItemType::VideoTape));
+  pilot.Use(*projector.interact);
+  pilot.Use(*projector.electricBox->interact);
+  pilot.Use(*projector.interact);
+
+  pilot.WaitUntil([&] { return projector.videoPlayer->IsPlaying(); }, 3, "the film");
+  game.RunFor(6);
+  EXPECT_NEAR(projector.videoPlayer->Elapsed(), 3, 0.2F);
+  pilot.Press(UIManager::Instance->CutSceneVideoUI.ExtraSkipBtn->Object());
+  game.RunFor(60);
+  EXPECT_EQ(raised, 1);
+  EXPECT_TRUE(Pilot::InControl());
+}
+
+TEST_F(MechanismsTest, TheLiftCarriesOnlyWhoStandsInItHalfWayThroughTheTrip) {
+  Resume();
+  ElevatorMan& lift = *ElevatorMan::Instance;
+  const InteractCalling& call = *lift.AllLiftStations[0]->interact;
+  std::vector<bool> carried;
+  lift.OnLiftReachAtStation.Add(&listener, [&] { carried.push_back(lift.isPlayerInLift); });
+  lift.IsNeeded = true;
+  lift.SetHasElectcity(true);
+  StandAt("Lift lobby centre");
+  const SceneObject* parent = Player().Parent();
+
+  lift.GoToFloor(lift.AllLiftStations[1]);
+  game.RunFor(lift.TravelTime + 1.5F);
+  pilot.Use(call);
+  game.RunFor(lift.TravelTime + 4);
+  pilot.Use(*lift.interact);
+  game.RunFor(lift.TravelTime + 1.5F);
+  EXPECT_EQ(carried, (std::vector{false, false, true}));
+  EXPECT_NEAR(Player().Position().y, Mark("Lift landing -1 spot").y, 0.3F);
+  EXPECT_EQ(Player().Parent(), parent);
+}
+
+class WirePuzzleTest : public MechanismsTest, public testing::WithParamInterface<bool> {
+ protected:
+  WirePuzzleTest() : MechanismsTest({.frameTime = 1.0F / 30, .touch = GetParam()}) {}
+};
+
+TEST_P(WirePuzzleTest, CompletesOnceAndOnlyWithTheSumInsideTheWindow) {
+  Resume();
+  auto& puzzle = game.Get<WireConnectPuzzle>("Wire puzzle");
+  const auto throwLevers = [&] {
+    for (const Ref<ElectricBox>& lever : {puzzle.SwitchC, puzzle.SwitchA, puzzle.SwitchB}) {
+      if (!lever->isHandleOn) pilot.Use(*lever->interact);
+    }
+    game.RunFor(5);
+  };
+  StandAt("Motor room centre");
+  puzzle.StartThis();
+  Count(puzzle.OnPuzzleComplete);
+  Give("Lever handle");
+  pilot.Use(*puzzle.SwitchCPutAndUse->interact);
+
+  puzzle.SwitchBtnCE();
+  throwLevers();
+  EXPECT_TRUE(puzzle.isOn);
+  EXPECT_FALSE(puzzle.isComplete || puzzle.SwitchA->isHandleOn || puzzle.SwitchB->isHandleOn);
+
+  puzzle.ChangeWatt(puzzle.MaxWatt + 1);
+  EXPECT_EQ(puzzle.DesignTxt2->text, "overload");
+  EXPECT_FALSE(puzzle.isOn);
+  puzzle.ChangeWatt(-puzzle.CurrentWatt);
+
+  pilot.ConnectWires(puzzle);
+  EXPECT_EQ(puzzle.DesignTxt2->text, "ON");
+  throwLevers();
+  puzzle.SwitchA->SetHandle(true);
+  EXPECT_EQ(raised, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(MouseAndFinger, WirePuzzleTest, testing::Bool());
+
+TEST_F(MechanismsTest, StoredWattagesAreKeptUnlessTheyWouldBlockTheStory) {
+  const std::pair<int, bool> cases[] = {{420, true},   {4500, true}, {0, false},
+                                        {-420, false}, {399, false}, {2400, false}};
+  Resume();
+  game.RunFor(2);
+  auto& puzzle = game.Get<WireConnectPuzzle>("Wire puzzle");
+  const auto store = [&](int first, int others) {
+    for (const auto& dot : puzzle.allDots) {
+      Service<Preferences>().SetInt(dot->Object().name, dot == puzzle.allDots[0] ? first : others);
+    }
+    puzzle.Start();
+    game.RunFor(2.1F);
+    return std::ranges::all_of(puzzle.allDots | std::views::drop(1), [&](const auto& dot) {
+      return dot->GainValue == others &&
+             Service<Preferences>().GetInt(dot->Object().name) == others;
+    });
+  };
+  for (const auto& [watts, kept] : cases) EXPECT_EQ(store(watts, watts), kept) << watts;
+  EXPECT_FALSE(store(4200, 1'000'000'000)) << "the sum would overflow";
+}
+
+}  // namespace
+}  // namespace Quorvale
