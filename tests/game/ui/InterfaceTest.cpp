@@ -22,7 +22,7 @@
 #include "game/ui/ObjectiveTextList.h"
 #include "game/ui/ToBeContinue.h"
 #include "game/ui/UIManager.h"
-#include "support/Harness.h"
+#include "support/Hospital.h"
 
 namespace Quorvale {
 namespace {
@@ -30,15 +30,13 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class InterfaceTest : public testing::Test {
+class InterfaceTest : public Hospital {
  protected:
-  explicit InterfaceTest(bool touch = false) : game({.frameTime = 0.05F, .touch = touch}) {}
+  explicit InterfaceTest(bool touch = false) : Hospital({.frameTime = 0.05F, .touch = touch}) {}
 
-  UIManager& Resume() {
-    preferences.SetString("Saved Checkpoint", "CheckPoint_1");
-    game.Load("PlayScene");
-    game.RunFor(2.5F);
-    return *UIManager::Instance;
+  void Play() {
+    Resume();
+    game.RunFor(1.5F);  // Until the black layer has faded and lets pointers through.
   }
   bool Shown(const char* path) { return game.Find(path).Active(); }
   const std::string& Words(const char* path) { return game.Find(path).GetInChildren<Text>()->text; }
@@ -48,7 +46,6 @@ class InterfaceTest : public testing::Test {
     game.RunFor(0.6F);
   }
 
-  Harness game;
   Preferences& preferences = Service<Preferences>();
 };
 
@@ -56,6 +53,12 @@ class TouchInterfaceTest : public InterfaceTest {
  protected:
   TouchInterfaceTest() : InterfaceTest(true) {}
 
+  // Not through Resume, which switches the tutorial off.
+  void PlayUntilLessonsAreDue() {
+    preferences.SetString(SavedProgress::kCheckpointKey, "CheckPoint_1");
+    game.Load("PlayScene");
+    game.RunFor(10.5F);
+  }
   std::string Lessons() {
     std::string all;
     for (const Ref<Text>& label : game.Find("Tutorial").GetAllInChildren<Text>())
@@ -66,7 +69,7 @@ class TouchInterfaceTest : public InterfaceTest {
 
 TEST_F(InterfaceTest, PauseFreesTheCursorSettingsAreStoredAndEscapeBacksOut) {
   preferences.SetInt("EnviroStyle", 7);
-  Resume();
+  Play();
   const PostVolume& volume = game.Get<PostVolume>("Global volume");
   EXPECT_EQ(volume.profile, LoadAsset<PostProfile>("cold"));
 
@@ -92,7 +95,7 @@ TEST_F(InterfaceTest, PauseFreesTheCursorSettingsAreStoredAndEscapeBacksOut) {
 }
 
 TEST_F(InterfaceTest, EveryHudButtonHasAKey) {
-  Resume();
+  Play();
   const auto& keys = AdvancedGameManager::Instance->ButtonAcessKeyList;
   for (const Ref<Button>& button : game.Find("Play UI").GetAllInChildren<Button>()) {
     const SceneObject& object = button->Object();
@@ -102,7 +105,8 @@ TEST_F(InterfaceTest, EveryHudButtonHasAKey) {
 }
 
 TEST_F(InterfaceTest, LinesReplaceEachOtherAndACountdownAlwaysEnds) {
-  UIManager& ui = Resume();
+  Play();
+  UIManager& ui = *UIManager::Instance;
   Time::SetScale(0);
   bool counted = false;
   EXPECT_TRUE(ui.StartDoingProcess(0.73F, [&] { counted = true; }));
@@ -119,7 +123,8 @@ TEST_F(InterfaceTest, LinesReplaceEachOtherAndACountdownAlwaysEnds) {
 }
 
 TEST_F(InterfaceTest, AGoalReturnsAfterACompletionAndIsNotRepeated) {
-  UIManager& ui = Resume();
+  Play();
+  UIManager& ui = *UIManager::Instance;
   game.RunFor(15);
   ui.CurrentObjectiveHasFinished();
   ui.ObjectiveUI.SetGoalTxt("Run");
@@ -143,7 +148,7 @@ TEST_F(InterfaceTest, AGoalReturnsAfterACompletionAndIsNotRepeated) {
 }
 
 TEST_F(InterfaceTest, MarkersStandOnTheirRoomsOnTheirOwnFloors) {
-  Resume();
+  Play();
   MapManager& map = *MapManager::Instance;
   MapLocatedPoint point;
   point.OriginObject = &game.Find("Bath room centre");
@@ -181,7 +186,7 @@ TEST_F(InterfaceTest, MarkersStandOnTheirRoomsOnTheirOwnFloors) {
 }
 
 TEST_F(InterfaceTest, AHintCountsFromItsLastArmingAndCleansUp) {
-  Resume();
+  Play();
   game.RunFor(15);
   HintManager& hints = *HintManager::Instance;
   int actions = 0;
@@ -203,7 +208,7 @@ TEST_F(InterfaceTest, AHintCountsFromItsLastArmingAndCleansUp) {
 }
 
 TEST_F(InterfaceTest, ThePromptPrefersAnAvailableDeviceToAnItem) {
-  Resume();
+  Play();
   auto& door = game.Get<InteractableItemBase>("Store door");
   auto& item = game.Get<PickableItemBase>("Lever handle");
   item.isAvailable = door.isAvailable = true;
@@ -219,7 +224,8 @@ TEST_F(InterfaceTest, ThePromptPrefersAnAvailableDeviceToAnItem) {
 }
 
 TEST_F(InterfaceTest, ACatchClosesTheBagAndEachFailureRespawnsOnce) {
-  UIManager& ui = Resume();
+  Play();
+  UIManager& ui = *UIManager::Instance;
   int respawns = 0;
   ui.OnRespawnEvent.Add(&ui, [&] { ++respawns; });
   game.Tap(Key::I);
@@ -236,7 +242,8 @@ TEST_F(InterfaceTest, ACatchClosesTheBagAndEachFailureRespawnsOnce) {
 }
 
 TEST_F(InterfaceTest, ADeathByWoundsCanBeClickedAwayAndTimeRunsAgain) {
-  const Ref<UIManager> first = &Resume();
+  Play();
+  const Ref<UIManager> first = UIManager::Instance;
   HeroPlayerScript::Instance->GetDamage(HeroPlayerScript::kFullHealth);
   game.RunFor(1.2F);
   EXPECT_EQ(Time::Scale(), 0);
@@ -246,7 +253,7 @@ TEST_F(InterfaceTest, ADeathByWoundsCanBeClickedAwayAndTimeRunsAgain) {
 }
 
 TEST_F(InterfaceTest, TheEndScreenTypesItsParagraphBeforeItsButtonsCome) {
-  Resume();
+  Play();
   ToBeContinue& screen = *ToBeContinue::Instance;
   screen.ShowThisPanel();
   game.RunFor(7.9F);
@@ -260,8 +267,7 @@ TEST_F(InterfaceTest, TheEndScreenTypesItsParagraphBeforeItsButtonsCome) {
 }
 
 TEST_F(TouchInterfaceTest, TheTutorialTeachesOneControlAtATimeAndOnlyOnce) {
-  Resume();
-  game.RunFor(8);
+  PlayUntilLessonsAreDue();
   EXPECT_THAT(Lessons(), HasSubstr("walk"));
   game.Drag(Center("Joystick"), Center("Joystick") + Vec2(0, 20));
   EXPECT_THAT(Lessons(), HasSubstr("look"));
@@ -269,21 +275,19 @@ TEST_F(TouchInterfaceTest, TheTutorialTeachesOneControlAtATimeAndOnlyOnce) {
   EXPECT_THAT(Lessons(), HasSubstr("run"));
 
   // Leaving the scene does not count as having learnt.
-  Resume();
+  PlayUntilLessonsAreDue();
   EXPECT_FALSE(preferences.Has("NeedToShowInstructions"));
-  game.RunFor(8);
   game.Drag(Center("Joystick"), Center("Joystick") + Vec2(0, 20));
   game.Drag({800, 400}, {820, 400});
   Tap("Sprint button");
   EXPECT_EQ(preferences.GetString("NeedToShowInstructions"), "no");
 
-  Resume();
-  game.RunFor(8);
+  PlayUntilLessonsAreDue();
   EXPECT_EQ(Lessons(), "");
 }
 
 TEST_F(TouchInterfaceTest, NoButtonIsCoveredOrCutOffInAnyWindow) {
-  Resume();
+  Play();
   for (const char* panel : {"Play UI", "Bag panel", "Map panel", "Pause menu"}) {
     game.Find(panel).SetActive(true);
     if (auto* group = game.Find(panel).Get<CanvasGroup>()) {
