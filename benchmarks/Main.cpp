@@ -18,7 +18,8 @@ namespace {
 
 constexpr IVec2 kScreen{1280, 720};
 constexpr float kFrameTime = 1.0F / 30;
-constexpr int kFramesUntilPlay = 150;  // The black screen and the fade from it.
+constexpr int kFramesBetweenShots = 60;
+constexpr int kFramesUntilPlay = 90;  // The black screen and the fade from it.
 
 struct Figure {
   const char* key;
@@ -59,7 +60,7 @@ class Bench {
  public:
   explicit Bench(int quality) : quality_(quality) { harness_.input.FeedScreenSize(kScreen); }
 
-  std::vector<Figure> Run(const std::string& shots) {
+  std::vector<Figure> Run(const std::string& shots, int stride) {
     const double homeLoad = Load(kHomeScene);
     Walk::StoreCheckpoint();
     const double playLoad = Load(kPlayScene);
@@ -70,6 +71,10 @@ class Bench {
 
     std::vector<double> frameMs, processorMs, logicMs, allocations, drawCalls, triangles;
     for (Walk walk(harness_); walk.Advance();) {
+      if (harness_.world.Frame() % stride != 0) {
+        harness_.Step();
+        continue;
+      }
       const double processorAtStart = ProcessorSeconds();
       const std::uint64_t allocationsAtStart = AllocationCount();
       const double start = Seconds();
@@ -83,7 +88,7 @@ class Bench {
       logicMs.push_back((stepped - start) * 1000);
       drawCalls.push_back(renderer_.Stats().drawCalls);
       triangles.push_back(renderer_.Stats().triangles);
-      if (!shots.empty() && frameMs.size() % 60 == 0) {
+      if (!shots.empty() && frameMs.size() * stride % kFramesBetweenShots == 0) {
         renderer_.Capture(kScreen.x, kScreen.y)
             .Save(fmt::format("{}/{:04}.jpg", shots, frameMs.size()));
       }
@@ -146,15 +151,17 @@ int main(int argc, char** argv) {
   using namespace Quorvale;
   bool json = false;
   int quality = 0;
+  int stride = 1;
   std::string shots;
   CLI::App app("Walks a fixed route through the hospital at 1280x720 and prints what it cost.");
   app.add_flag("--json", json, "Print one JSON object instead of a table");
   app.add_option("--quality", quality)->check(CLI::Range(0, Renderer::kQualityLevels - 1));
   app.add_option("--shots", shots, "A folder for a picture of every other second of the route");
+  app.add_option("--stride", stride, "Draw only every Nth frame, for a quicker run")->check(CLI::Range(1, 60));
   CLI11_PARSE(app, argc, argv);
 
   try {
-    (json ? PrintJson : PrintTable)(Bench(quality).Run(shots));
+    (json ? PrintJson : PrintTable)(Bench(quality).Run(shots, stride));
     return 0;
   } catch (const std::exception& failure) {
     Log::Error("{}", failure.what());

@@ -5,6 +5,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "game/core/QuorvaleGameEvents.h"
+#include "game/enemies/DoctorStateManager.h"
 #include "game/level/Door.h"
 #include "game/player/FlashLightScript.h"
 #include "game/player/HeroPlayerScript.h"
@@ -45,11 +46,13 @@ Walk::Walk(Harness& harness)
 
   FlashLightScript::Instance->FlashLight_Decision(true);
   QuorvaleGameEvents::onDoctorTrigger.Raise();
-  HeroPlayerScript::Instance->isHiding = true;  // Or the Doctor would end the walk.
+  harness.Step();
+  DoctorStateManager::instance->isPlayerHidden = true;  // Or he would end the walk.
   harness.input.FeedKey(Key::W, true);
 }
 
 bool Walk::Advance() {
+  if (DoctorStateManager::instance->isPlayerDead) throw std::runtime_error("the walker was caught");
   if (position_ == corners_[next_] && ++next_ == corners_.size()) return false;
   const Vec3 ahead = Flattened(corners_[next_] - position_);
   position_ = MoveTowards(position_, corners_[next_], kSpeed * harness_.Settings().frameTime);

@@ -142,7 +142,7 @@ Picture Picture::NormalMap(float depth) const {
     for (int x = 0; x < width_; ++x) {
       const Vec2 slope(At(x + 1, y).r - At(x - 1, y).r, At(x, y + 1).r - At(x, y - 1).r);
       const Vec3 normal = glm::normalize(Vec3(-slope * depth / 2.0F, 1));
-      normals.At(x, y) = Color(normal * 0.5F + 0.5F, At(x, y).a);
+      normals.At(x, y) = Color(Vec2(normal) * 0.5F + 0.5F, 1, At(x, y).a);  // No shader reads z.
     }
   }
   return normals;

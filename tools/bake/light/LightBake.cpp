@@ -14,7 +14,6 @@ constexpr int kShadowRays = 12;
 constexpr int kTrialShadowRays = 3;  // If these agree, the rest are not cast.
 constexpr int kBounceRays = 28;
 constexpr float kBounceReach = 9;
-constexpr float kBounceGain = 1.25F;  // Stands in for the later bounces.
 constexpr float kOcclusionReach = 1.1F;
 constexpr int kBuriedRays = kBounceRays / 3;  // More back faces than this: inside something.
 constexpr float kFaintestLayer = 0.012F;
@@ -199,7 +198,7 @@ class LightBaker {
         // The limit keeps the bright patch beside a lamp from speckling the room.
         const Vec3 leaving = glm::min(there[circuit][hit->sample], 1.0F) * hit->albedo;
         light.bounced[circuit].resize(layout.samples.size());
-        light.bounced[circuit][index] += leaving * (kBounceGain / kBounceRays);
+        light.bounced[circuit][index] += leaving / float{kBounceRays};
       }
     }
     light.openness[index] = openness / kBounceRays;

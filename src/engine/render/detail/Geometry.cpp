@@ -46,12 +46,12 @@ void ModelBuffers::AddSmoothedNormals(const Model& model) {
   SetAttribute(Attribute::SmoothNormal, 3, GL_FLOAT, sizeof(Vec3), 0);
 }
 
-LevelBuffers::LevelBuffers(const LevelData& level, const Buffer& indices)
-    : cells_(level.cells.size()) {
+LevelBuffers::LevelBuffers(LevelRenderer& level, const Buffer& indices)
+    : cells_(level.Geometry().cells.size()) {
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     glBindVertexArray(cells_[i].array);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    Fill(GL_ARRAY_BUFFER, cells_[i].vertices, level.cells[i].vertices);
+    Fill(GL_ARRAY_BUFFER, cells_[i].vertices, level.TakeVertices(i));
     SetVertexAttributes(sizeof(LevelVertex));
     SetAttribute(Attribute::LightTexel, 2, GL_FLOAT, sizeof(LevelVertex),
                  offsetof(LevelVertex, lightTexel));

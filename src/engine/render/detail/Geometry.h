@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/LevelData.h"
+#include "engine/render/LevelRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/detail/Gl.h"
 
@@ -34,7 +34,7 @@ class ModelBuffers {
 // Cells have no indices of their own: each pass lists the clusters it can see in `indices`.
 class LevelBuffers {
  public:
-  LevelBuffers(const LevelData& level, const Buffer& indices);
+  LevelBuffers(LevelRenderer& level, const Buffer& indices);
 
   GLuint Array(int cell) const { return cells_[cell].array; }
 

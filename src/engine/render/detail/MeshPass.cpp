@@ -176,8 +176,8 @@ ModelBuffers& MeshPass::BuffersOf(const ModelRenderer& renderer) {
   return models_.Of(renderer.model->identity, *renderer.model);
 }
 
-GLuint MeshPass::ArrayOf(const LevelRenderer& level, int cell) {
-  return levels_.Of(level.identity, level.Geometry(), listedBuffer_).Array(cell);
+GLuint MeshPass::ArrayOf(LevelRenderer& level, int cell) {
+  return levels_.Of(level.identity, level, listedBuffer_).Array(cell);
 }
 
 void MeshPass::DrawOpaque() {

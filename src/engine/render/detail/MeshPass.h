@@ -64,7 +64,7 @@ class MeshPass {
   int ListedCount() const { return static_cast<int>(listed_.size()); }
   void UploadListed();
   ModelBuffers& BuffersOf(const ModelRenderer& renderer);
-  GLuint ArrayOf(const LevelRenderer& level, int cell);
+  GLuint ArrayOf(LevelRenderer& level, int cell);
 
   void Submit(const Draw& draw);
   const Program& UsePlaced(Shader shader, unsigned features, ModelRenderer* renderer);

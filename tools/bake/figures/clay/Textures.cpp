@@ -7,6 +7,9 @@
 namespace Quorvale::Bake {
 namespace {
 
+// Makes a normal map's file much smaller, and does not show.
+Color Coarsened(const Color& color) { return glm::round(color * 48.0F) / 48.0F; }
+
 // Texels this far outside a chart are painted too, so that filtering finds no seam.
 constexpr float kOverhang = 2.5F;
 constexpr float kCreaseDarkening = 0.72F;
@@ -36,7 +39,7 @@ class ChartPainter {
         const IVec2 place = chart_.corner + IVec2(x, y);
         textures.albedo.At(place.x, place.y) = Rgba8::From({texel.coat.color, texel.coat.alpha});
         textures.normal.At(place.x, place.y) =
-            Rgba8::From({normal * 0.5F + 0.5F, texel.coat.roughness});
+            Rgba8::From(Coarsened({Vec2(normal) * 0.5F + 0.5F, 1, texel.coat.roughness}));
       }
     }
   }
