@@ -157,7 +157,8 @@ int main(int argc, char** argv) {
   app.add_flag("--json", json, "Print one JSON object instead of a table");
   app.add_option("--quality", quality)->check(CLI::Range(0, Renderer::kQualityLevels - 1));
   app.add_option("--shots", shots, "A folder for a picture of every other second of the route");
-  app.add_option("--stride", stride, "Draw only every Nth frame, for a quicker run")->check(CLI::Range(1, 60));
+  app.add_option("--stride", stride, "Draw only every Nth frame, for a quicker run")
+      ->check(CLI::Range(1, 60));
   CLI11_PARSE(app, argc, argv);
 
   try {

@@ -21,7 +21,9 @@ class LevelRenderer : public Listed<LevelRenderer> {
 
   const LevelData& Geometry() const { return level_; }
   // Gives them up to the graphics card, so that they are not in memory twice.
-  std::vector<LevelVertex> TakeVertices(std::size_t cell) { return std::move(level_.cells[cell].vertices); }
+  std::vector<LevelVertex> TakeVertices(std::size_t cell) {
+    return std::move(level_.cells[cell].vertices);
+  }
   BakedLight& Baked() { return *baked_; }
   const Material& MaterialOf(int cell, std::size_t mesh) const { return *materials_[cell][mesh]; }
 

@@ -133,7 +133,9 @@ void ViewPass::AddLevelSprites() {
   for (const CellVisibility::Seen& seen : visibility_.Cells()) {
     for (const int index : Level()->cells[seen.cell].lamps) {
       const LevelLamp& lamp = Level()->lamps[index];
-      if (lamp.cell != seen.cell || !seen.frustum.Touches(Bounds::Around(lamp.position, Vec3(lamp.glow / 2)))) continue;
+      if (lamp.cell != seen.cell ||
+          !seen.frustum.Touches(Bounds::Around(lamp.position, Vec3(lamp.glow / 2))))
+        continue;
       sprites_.AddHalo(lamp, baked.Brightness(lamp.circuit));
     }
   }
