@@ -23,8 +23,7 @@ PrintAtlas PrintAtlas::Load() {
 
 PrintAtlas::PrintAtlas(const Data& recipes) {
   std::vector<Slot> slots;
-  for (const Data& recipe : recipes.Entries())
-    slots.push_back({recipe, {}, recipe["size"].As<IVec2>()});
+  for (const Data& recipe : recipes.Entries()) slots.push_back({recipe, {}, PrintSize(recipe)});
   std::ranges::stable_sort(slots, std::greater(), [](const Slot& slot) { return slot.size.y; });
 
   // Tallest first, each goes on the first shelf that has room left for it.

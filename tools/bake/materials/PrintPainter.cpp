@@ -15,7 +15,8 @@ class Painter {
       : recipe_(recipe),
         seed_(std::accumulate(recipe.Key().begin(), recipe.Key().end(), 0)),
         dice_(seed_),
-        size_(recipe["size"].As<IVec2>()),
+        detail_(recipe.Get("detail", 1.0F)),
+        size_(PrintSize(recipe)),
         ink_(recipe.Get("ink", Color(0.1F, 0.1F, 0.12F, 1))),
         marks_(size_.x, size_.y, Color(Vec3(ink_), 0)) {}
 
@@ -45,7 +46,7 @@ class Painter {
         for (const float side : {1.0F, -1.0F}) {
           if (side < 0 && !mark.Get("mirror", false)) break;
           DrawCopy(mark, [&](Vec2 point) {
-            const Vec2 offset = point + i * Vec2(repeat.y, repeat.z) - center;
+            const Vec2 offset = (point + i * Vec2(repeat.y, repeat.z)) * detail_ - center;
             return center + Vec2(spin * Vec3(offset, 0)) * Vec2(side, 1);
           });
         }
@@ -55,6 +56,9 @@ class Painter {
 
   void DrawCopy(const Data& mark, const std::function<Vec2(Vec2)>& place) {
     const Color ink = mark.Get("ink", ink_);
+    const auto length = [&](std::string_view key, float usual) {
+      return mark.Get(key, usual) * detail_;
+    };
     const auto points = [&](std::string_view key) {
       auto list = mark[key].As<std::vector<Vec2>>();
       if (list.size() < 2) mark.Fail("needs at least two points");
@@ -64,25 +68,26 @@ class Painter {
     if (mark.Has("text")) {
       marks_.Text(mark["text"].Text(), place(mark["at"].As<Vec2>()),
                   {.font = mark.Get("font", recipe_.Get("font", "sans-bold")),
-                   .size = mark["size"].As<float>(),
+                   .size = mark["size"].As<float>() * detail_,
                    .color = ink,
                    .align = mark.Get("align", 0.5F),
                    .maxWidth = 0.88F * marks_.Size().x});
     } else if (mark.Has("rect")) {
       const std::vector<Vec2> corners = points("rect");
       marks_.Rect(glm::min(corners[0], corners[1]), glm::max(corners[0], corners[1]), ink,
-                  mark.Get("round", 0.0F));
+                  length("round", 0));
     } else if (mark.Has("oval")) {
-      Oval(place(mark["at"].As<Vec2>()), mark["oval"].As<Vec2>(), mark.Get("width", 0.0F), ink);
+      Oval(place(mark["at"].As<Vec2>()), mark["oval"].As<Vec2>() * detail_, length("width", 0),
+           ink);
     } else if (mark.Has("line")) {
-      marks_.Stroke(Curved(points("line"), mark.Get("round", 0)), mark.Get("width", 1.5F), ink);
+      marks_.Stroke(Curved(points("line"), mark.Get("round", 0)), length("width", 1.5F), ink);
     } else if (mark.Has("shape")) {
       marks_.Polygon(Curved(points("shape"), mark.Get("round", 0)), ink);
     } else if (mark.Has("scribble")) {
       const std::vector<Vec2> ends = points("scribble");
-      Scribble(ends[0], ends[1], mark.Get("size", 3.0F), mark.Get("width", 1.0F), ink);
+      Scribble(ends[0], ends[1], length("size", 3), length("width", 1), ink);
     } else {
-      Splat(place(mark["at"].As<Vec2>()), mark["splat"].As<float>(), ink);
+      Splat(place(mark["at"].As<Vec2>()), mark["splat"].As<float>() * detail_, ink);
     }
   }
 
@@ -190,6 +195,7 @@ class Painter {
   const Data& recipe_;
   int seed_;
   Dice dice_;
+  float detail_;
   IVec2 size_;
   Color ink_;
   Picture marks_;
@@ -197,9 +203,13 @@ class Painter {
 
 }  // namespace
 
+IVec2 PrintSize(const Data& recipe) {
+  return recipe["size"].As<Vec2>() * recipe.Get("detail", 1.0F);
+}
+
 Picture PaintPrint(const Data& recipe) {
-  recipe.AllowOnly(
-      {"size", "paper", "ink", "font", "draw", "wobble", "drips", "blur", "patchy", "age"});
+  recipe.AllowOnly({"size", "detail", "paper", "ink", "font", "draw", "wobble", "drips", "blur",
+                    "patchy", "age"});
   return Painter(recipe).Paint();
 }
 

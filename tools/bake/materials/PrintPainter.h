@@ -6,6 +6,9 @@
 
 namespace Quorvale::Bake {
 
+// In pixels: its `size` times its `detail`.
+IVec2 PrintSize(const Data& recipe);
+
 Picture PaintPrint(const Data& recipe);
 
 }  // namespace Quorvale::Bake

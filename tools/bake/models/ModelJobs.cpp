@@ -24,8 +24,12 @@ const Planner kPlanner([](std::vector<Job>& jobs) {
   for (const std::string& file : RecipeNames("models")) {
     Job& job = jobs.emplace_back();
     job.name = "models/" + file;
-    job.inputs = {"content/models", "content/props", "tools/bake/common", "tools/bake/models",
-                  "tools/bake/materials/PrintAtlas.cpp"};
+    job.inputs = {"content/models",
+                  "content/props",
+                  "tools/bake/common",
+                  "tools/bake/models",
+                  "tools/bake/materials/PrintAtlas.cpp",
+                  "tools/bake/materials/PrintPainter.cpp"};
     job.run = [file](const Output& output) { BakeModels(file, output); };
   }
 });
