@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/Window.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -149,6 +150,19 @@ TEST_F(CanvasTest, TheLatestOrderToAGroupWinsEvenInAPause) {
   SetShown(panel, false, 1, runner);
   game.RunFor(1.1F);
   EXPECT_FALSE(panel.Object().Active());
+}
+
+TEST_F(CanvasTest, ACanvasInTheWorldReadsTheRightWayRoundFromItsFront) {
+  Window::EnsureOffscreen();
+  game.LoadYaml(R"(
+    - {Camera: {}, position: [0, 0, 1], rotation: [0, 180, 0]}
+    - Canvas: {worldSize: [1, 1]}
+      children: [{RectTransform: {anchor: topLeft, size: 500}, Image: {color: "#ff0000"}}]
+  )");
+  const Bitmap picture = Service<Renderer>().Capture(64, 64);
+  EXPECT_GT(picture.At(20, 20).r, 128);
+  EXPECT_LT(picture.At(44, 20).r, 64);
+  EXPECT_LT(picture.At(20, 44).r, 64);
 }
 
 TEST_F(CanvasTest, FillsCoverTheirShareOfTheRectangle) {
