@@ -36,6 +36,7 @@ void Input::FeedFocusLoss() {
   while (!down_.empty()) FeedFinger(down_.back().id, PointerPhase::Cancel, down_.back().position);
   released_ |= held_;
   held_.reset();
+  hasFocus = false;
   OnFocusLost.Raise();
 }
 

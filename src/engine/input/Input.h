@@ -59,6 +59,7 @@ class Input : public System {
   bool cursorVisible = true;
   // From the next frame on, keys read as untouched to all but PressedWhileTyping.
   bool typing = false;
+  bool hasFocus = true;
   Event<> OnFocusLost;
 
  private:

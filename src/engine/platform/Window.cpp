@@ -95,6 +95,7 @@ void Feed(const SDL_Event& event, Input& input, Vec2 points) {
                               toPixels({event.tfinger.x, event.tfinger.y}));
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.FeedFocusLoss();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.hasFocus = true;
       return;
     default:
       return;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/Data.h"
+#include "engine/platform/WebRequest.h"
 
 namespace Quorvale {
 
@@ -15,7 +16,7 @@ void Configuration::Read(const Data& file) {
     const auto known = addresses.find(entry.Key());
     if (known == addresses.end()) entry.Fail("there is no such setting");
     const std::string& address = *known->second = entry.As<std::string>();
-    if (!address.empty() && !address.starts_with("http://") && !address.starts_with("https://")) {
+    if (!address.empty() && !IsWebAddress(address)) {
       entry.Fail("an address must begin with http:// or https://");
     }
   }
