@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "game/core/Configuration.h"
 #include "game/core/LaunchOptions.h"
+#include "game/frontend/SettingGroups.h"
 
 namespace Quorvale {
 namespace {
@@ -41,6 +42,7 @@ void SetUpServices(const CommandLine& line, const Window& window) {
   Service<LaunchOptions>().testing = line.testing;
   Service<Renderer>().drawsGizmos = line.gizmos;
   Service<Audio>().OpenDevice();
+  AudioSettingUIDS::StoreMissingLevels();  // The home scene would, but --scene may pass it by.
 }
 
 void Play(const CommandLine& line) {

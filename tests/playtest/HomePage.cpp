@@ -1,10 +1,60 @@
-#include "engine/platform/Preferences.h"
-#include "game/core/AudioManager2D.h"
+// The way through the home scene's menus, by input alone.
+#include "engine/ui/Button.h"
+#include "game/core/SceneNames.h"
+#include "game/frontend/CharacterSelectionHandler.h"
+#include "game/frontend/DifficultyFrame.h"
+#include "game/frontend/HomePageMan.h"
+#include "game/frontend/ShowBackstoryHandler.h"
 #include "playtest/Playthrough.h"
+
 namespace Quorvale {
-void Playthrough::StartNewGame(int character) {
-  pilot.game.Load("PlayScene");
-  AudioManager2D::instance->SelectedCharacterIndex = character;
+namespace {
+
+void WaitForScene(Pilot& pilot, const char* name, float seconds) {
+  pilot.WaitUntil([&] { return pilot.game.world.SceneName() == name; }, seconds, name);
+  pilot.Frame();
 }
-void Playthrough::Continue() {}
+
+}  // namespace
+
+void Playthrough::PassHomePage() {
+  if (pilot.game.world.SceneName().empty()) pilot.game.Load(kHomeScene);
+  WaitForScene(pilot, kHomeScene, 5);
+  if (const SceneObject& accept = pilot.game.Find("Accept button"); accept.Active()) {
+    pilot.Wait(2);
+    Beat("disclaimer");
+    pilot.Wait(6);
+    Beat("terms");
+    pilot.Press(accept);
+  }
+  pilot.Wait(1.5F);
+  Beat("home page");
+  pilot.Press(HomePageMan::Instance->PlayBtn->Object());
+  pilot.Wait(1);
+  Beat("play menu");
+}
+
+void Playthrough::StartNewGame(int character) {
+  PassHomePage();
+  const DifficultyFrame& menu = *DifficultyFrame::Instance;
+  pilot.Press((menu.NewGameBtn->Object().Active() ? menu.NewGameBtn : menu.ContinueBtn)->Object());
+  const CharacterSelectionHandler& choice = *CharacterSelectionHandler::Instance;
+  pilot.Press((character == 0 ? choice.RavikSelectButton : choice.VelkoSelectButton)->Object());
+  Beat("characters");
+  pilot.Press(choice.DoneButton->Object());
+  if (const SceneObject& skip = ShowBackstoryHandler::Instance->BackStorySkipBtn->Object(); skip.Active()) {
+    pilot.Press(skip);
+  } else {
+    pilot.Wait(25);
+    Beat("backstory");
+  }
+  WaitForScene(pilot, kPlayScene, 20);
+}
+
+void Playthrough::Continue() {
+  PassHomePage();
+  pilot.Press(DifficultyFrame::Instance->ContinueBtn->Object());
+  WaitForScene(pilot, kPlayScene, 5);
+}
+
 }  // namespace Quorvale

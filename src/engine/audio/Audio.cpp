@@ -61,6 +61,8 @@ bool Audio::SetMixerVolume(std::string_view parameter, float decibels) {
   return true;
 }
 
+float Audio::UsualVolume(MixerGroup group) { return kGroups[static_cast<int>(group)].usual; }
+
 void Audio::Expect(const AudioClip& clip) {
   if (output_) output_->Prepare(clip);
 }

@@ -42,6 +42,8 @@ class Audio : public System {
   // By the name of a group's parameter: "Game Music Volume", "VFX Volume", "SFX Volume" or
   // "Voice Over Volume". False if there is no such parameter.
   bool SetMixerVolume(std::string_view parameter, float decibels);
+  // Where the clips are in balance, and where each group starts.
+  static float UsualVolume(MixerGroup group);
   float MixerVolume(MixerGroup group) const { return decibels_[static_cast<int>(group)]; }
 
   const std::vector<Voice>& Voices() const { return voices_; }

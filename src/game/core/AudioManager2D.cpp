@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Description.h"
 #include "game/story/HeartBeatsMan.h"
+#include "game/ui/StoredSettings.h"
 
 namespace Quorvale {
 
@@ -23,7 +24,7 @@ void AudioManager2D::Awake() {
   instance = this;
   Object().MakePersistent();
   // The home scene sets this too, but a run may begin in the play scene.
-  SelectedCharacterIndex = Service<Preferences>().GetInt("SelectedCharacterIndex", 0);
+  SelectedCharacterIndex = Service<Preferences>().GetInt(StoredSettings::kCharacter);
 }
 
 void AudioManager2D::Start() {

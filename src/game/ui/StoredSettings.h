@@ -5,6 +5,11 @@
 
 namespace Quorvale::StoredSettings {
 
+inline constexpr const char* kCharacter = "SelectedCharacterIndex";
+
+inline constexpr const char* kQuality = "QualityValue";
+inline constexpr int kDefaultQuality = 1;
+
 inline constexpr const char* kEnviroStyle = "EnviroStyle";
 inline constexpr int kDefaultEnviroStyle = 1;
 

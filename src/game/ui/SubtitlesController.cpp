@@ -2,6 +2,7 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Description.h"
+#include "game/ui/StoredSettings.h"
 
 namespace Quorvale {
 
@@ -37,7 +38,7 @@ void SubtitlesController::Describe(Description<SubtitlesController>& type) {
 }
 
 void SubtitlesController::Start() {
-  const bool hindi = Service<Preferences>().GetInt("SelectedCharacterIndex", 0) == 0;
+  const bool hindi = Service<Preferences>().GetInt(StoredSettings::kCharacter) == 0;
   localizationType = hindi ? LocalizationType::Hindi : LocalizationType::English;
   languageSpecificSO =
       hindi ? subtitleDataUnitSo->hindiSubtitles : subtitleDataUnitSo->englishSubtitles;
