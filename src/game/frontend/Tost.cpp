@@ -19,7 +19,7 @@ void Tost::Awake() {
 }
 
 void Tost::show(const std::string& message) {
-  constexpr int kShortDuration = 0;
+  static constexpr int kShortDuration = 0;
   if (!isAndroid) return Log::Info("Tost:{}", message);
   auto& android = Service<AndroidBridge>();
   const std::optional<AndroidObject> activity = android.CurrentActivity();

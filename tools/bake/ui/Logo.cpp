@@ -29,8 +29,8 @@ void AddTrace(Picture& picture) {
   constexpr Vec2 kBeat[] = {{0, 0},    {10, -9}, {20, 0}, {30, 0},   {36, 14},
                             {46, -52}, {57, 44}, {64, 0}, {82, -13}, {98, 0}};
   std::vector<Vec2> trace{{70, kTraceY}};
-  for (const Vec2 beat : {Vec2(110, 1), Vec2(270, 0.6F), Vec2(470, 0.25F)}) {
-    for (const Vec2 point : kBeat) trace.emplace_back(beat.x + point.x, kTraceY + point.y * beat.y);
+  for (const Vec2& beat : {Vec2(110, 1), Vec2(270, 0.6F), Vec2(470, 0.25F)}) {
+    for (const Vec2& point : kBeat) trace.emplace_back(beat.x + point.x, kTraceY + point.y * beat.y);
   }
   trace.emplace_back(kWidth - 70, kTraceY);
   picture.Stroke(trace, 6, kBlood);
