@@ -42,7 +42,8 @@ void Playthrough::StartNewGame(int character) {
   pilot.Press((character == 0 ? choice.RavikSelectButton : choice.VelkoSelectButton)->Object());
   Beat("characters");
   pilot.Press(choice.DoneButton->Object());
-  if (const SceneObject& skip = ShowBackstoryHandler::Instance->BackStorySkipBtn->Object(); skip.Active()) {
+  if (const SceneObject& skip = ShowBackstoryHandler::Instance->BackStorySkipBtn->Object();
+      skip.Active()) {
     pilot.Press(skip);
   } else {
     pilot.Wait(25);

@@ -52,7 +52,8 @@ void AutoQualityAdjuster::ResetQualityAccordingCapability(float await) {
 }
 
 void AutoQualityAdjuster::SetQualityLevel(int qualityLevel) {
-  if (SettingFrame::Instance && SettingFrame::Instance->QualityChangeNotByPlayer(qualityLevel)) return;
+  if (SettingFrame::Instance && SettingFrame::Instance->QualityChangeNotByPlayer(qualityLevel))
+    return;
   Service<Renderer>().SetQuality(qualityLevel);
   Service<Preferences>().SetInt(StoredSettings::kQuality, Service<Renderer>().Quality());
 }
@@ -96,8 +97,9 @@ Routine AutoQualityAdjuster::Watch(float wait) {
 Routine AutoQualityAdjuster::ShowDetails() {
   while (true) {
     co_await RealSeconds(1);
-    info->text = fmt::format("Your system info \nCPU Cores: {}\nRAM: {}\nVRAM: {}\nGPU: {}\nFPS: {:g}",
-                             CpuCores, RAM, VRAM, GPU, SampleFrameRate());
+    info->text =
+        fmt::format("Your system info \nCPU Cores: {}\nRAM: {}\nVRAM: {}\nGPU: {}\nFPS: {:g}",
+                    CpuCores, RAM, VRAM, GPU, SampleFrameRate());
   }
 }
 

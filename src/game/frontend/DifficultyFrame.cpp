@@ -18,8 +18,10 @@ namespace {
 
 const std::map<std::string_view, std::string_view> kModeData{
     {"0", "Enemy Speed: Slow\nEnvironment: Fewer traps, less darkness\nBonus Day: Enabled"},
-    {"1", "Enemy Speed: Moderate\nEnvironment: Decent traps, noticeable darkness\nBonus Day: Enabled"},
-    {"2", "Enemy Speed: Fast\nEnvironment: Dangerous traps, increased darkness\nBonus Day: Disabled"},
+    {"1",
+     "Enemy Speed: Moderate\nEnvironment: Decent traps, noticeable darkness\nBonus Day: Enabled"},
+    {"2",
+     "Enemy Speed: Fast\nEnvironment: Dangerous traps, increased darkness\nBonus Day: Disabled"},
 };
 
 }  // namespace
@@ -47,7 +49,8 @@ void DifficultyFrame::Describe(Description<DifficultyFrame>& type) {
 
 void DifficultyFrame::Validate() {
   for (const Ref<Toggle>& mode : toggleGroup->Toggles()) {
-    if (!kModeData.contains(mode->Object().name)) throw ContentError(mode->Label() + " names no mode");
+    if (!kModeData.contains(mode->Object().name))
+      throw ContentError(mode->Label() + " names no mode");
   }
 }
 

@@ -99,7 +99,8 @@ Routine HomePageMan::Starting() {
   constexpr float kDisclaimerSeconds = 3;
   constexpr float kFadeSeconds = 1;
   constexpr float kHoldSeconds = 1;
-  for (const auto& notice : {DisclaimerPanel, HeadPhone, BlackPanel}) notice->Object().SetActive(true);
+  for (const auto& notice : {DisclaimerPanel, HeadPhone, BlackPanel})
+    notice->Object().SetActive(true);
   co_await RealSeconds(kDisclaimerSeconds);
 
   StartRoutine(FadeAway(DisclaimerPanel, kFadeSeconds, Clock::Real));

@@ -18,7 +18,8 @@ int Count() { return Service<Preferences>().GetInt(kCountKey); }
 void Continue() {
   if (World::Current().Loading()) return;
   LodingScreen::Instance->SetLoadingPanel(true);
-  Service<Preferences>().SetInt(kCountKey, std::min(Count(), std::numeric_limits<int>::max() - 1) + 1);
+  Service<Preferences>().SetInt(kCountKey,
+                                std::min(Count(), std::numeric_limits<int>::max() - 1) + 1);
   World::Current().LoadScene(kPlayScene);
 }
 

@@ -21,7 +21,8 @@ namespace {
 
 // The chosen button of a row is the one shown without its image.
 void MarkChosen(const std::vector<Ref<Button>>& row, int chosen) {
-  for (int i = 0; i < std::ssize(row); ++i) Ref(row[i]->Object().Get<Image>())->SetEnabled(i != chosen);
+  for (int i = 0; i < std::ssize(row); ++i)
+    Ref(row[i]->Object().Get<Image>())->SetEnabled(i != chosen);
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ void SettingFrame::Describe(Description<SettingFrame>& type) {
 }
 
 void SettingFrame::Validate() {
-  if (MainOptionsBtn.size() != OptionsDataArea.size()) throw ContentError("each tab needs one page");
+  if (MainOptionsBtn.size() != OptionsDataArea.size())
+    throw ContentError("each tab needs one page");
 }
 
 void SettingFrame::Awake() {
@@ -60,7 +62,8 @@ void SettingFrame::Awake() {
 }
 
 void SettingFrame::QualityAwake() {
-  styles_.SetUp(*EnviroStyleArea, AllStyleVolumes, World::Current().Root().GetInChildren<PostVolume>());
+  styles_.SetUp(*EnviroStyleArea, AllStyleVolumes,
+                World::Current().Root().GetInChildren<PostVolume>());
   AllQualitySelectBtns = QualitySelectArea->GetAllInChildren<Button>();
   for (int level = 0; level < std::ssize(AllQualitySelectBtns); ++level) {
     AllQualitySelectBtns[level]->OnClick.Add(this, [this, level] { QualitySelectChange(level); });
@@ -104,12 +107,15 @@ bool SettingFrame::QualityChangeNotByPlayer(int index) {
 
 void SettingFrame::MaxFpsSelectChange(int index) {
   const std::vector<Ref<Button>> row = FpsSelectArea->GetAllInChildren<Button>();
-  Service<Device>().targetFrameRate = std::stoi(Ref(row.at(index)->Object().GetInChildren<Text>())->text);
+  Service<Device>().targetFrameRate =
+      std::stoi(Ref(row.at(index)->Object().GetInChildren<Text>())->text);
   MarkChosen(row, index);
   Service<Preferences>().SetInt("MaxFpsSelect", index);
 }
 
-void SettingFrame::ResetToDefaultBtn() { AutoQualityAdjuster::Instance->ResetQualityAccordingCapability(0); }
+void SettingFrame::ResetToDefaultBtn() {
+  AutoQualityAdjuster::Instance->ResetQualityAccordingCapability(0);
+}
 
 void SettingFrame::OpenLink(const std::string& url) { OpenWebPage(url); }
 

@@ -33,7 +33,8 @@ void GeneralSettingUIDS::Describe(Description<GeneralSettingUIDS>& type) {
 }
 
 void GeneralSettingUIDS::Initilize() {
-  const float value = Service<Preferences>().GetFloat(kCameraSensitivity, kCameraSensitivityDefault);
+  const float value =
+      Service<Preferences>().GetFloat(kCameraSensitivity, kCameraSensitivityDefault);
   Log::Info("CameraSensitivity set {}", value);
   SensitivitySlider->minValue = kCameraSensitivityMin;
   SensitivitySlider->maxValue = kCameraSensitivityMax;
@@ -61,7 +62,8 @@ void AudioSettingUIDS::StoreMissingLevels() {
 void AudioSettingUIDS::Initilize() {
   using enum MixerGroup;
   using Self = AudioSettingUIDS;
-  Bind(*OverAllVolumeSlider, Service<Preferences>().GetFloat(kOverallVolume, 1), &Self::OverAllVolumeChange);
+  Bind(*OverAllVolumeSlider, Service<Preferences>().GetFloat(kOverallVolume, 1),
+       &Self::OverAllVolumeChange);
   Bind(*GameSoundsSlider, StoredLevel(Music), &Self::GameMusicVolumeChange);
   Bind(*VFXSlider, StoredLevel(VFX), &Self::VFXVolumeChange);
   Bind(*SFXSlider, StoredLevel(SFX), &Self::SFXVolumeChange);
@@ -80,10 +82,14 @@ void AudioSettingUIDS::OverAllVolumeChange(float value) {
   Service<Preferences>().SetFloat(kOverallVolume, value);
 }
 
-void AudioSettingUIDS::GameMusicVolumeChange(float decibels) { SetLevel(MixerGroup::Music, decibels); }
+void AudioSettingUIDS::GameMusicVolumeChange(float decibels) {
+  SetLevel(MixerGroup::Music, decibels);
+}
 void AudioSettingUIDS::VFXVolumeChange(float decibels) { SetLevel(MixerGroup::VFX, decibels); }
 void AudioSettingUIDS::SFXVolumeChange(float decibels) { SetLevel(MixerGroup::SFX, decibels); }
-void AudioSettingUIDS::VoiceOverVolumeChange(float decibels) { SetLevel(MixerGroup::VoiceOver, decibels); }
+void AudioSettingUIDS::VoiceOverVolumeChange(float decibels) {
+  SetLevel(MixerGroup::VoiceOver, decibels);
+}
 
 void SupportUsUIDS::Describe(Description<SupportUsUIDS>& type) {
   type.Field("QRCodeBtn", &SupportUsUIDS::QRCodeBtn).Required();

@@ -29,13 +29,14 @@ void ShowBackstoryHandler::Awake() {
 
 void ShowBackstoryHandler::StartNewGame() {
   constexpr float kSecondsPerLetter = 0.07F;
-  const bool ravik =
-      CharacterSelectionHandler::Instance->SelectedCharacterIndex == CharacterSelectionHandler::kRavik;
+  const bool ravik = CharacterSelectionHandler::Instance->SelectedCharacterIndex ==
+                     CharacterSelectionHandler::kRavik;
   for (const Ref<SceneObject>& object : RavikObjects) object->SetActive(ravik);
   for (const Ref<SceneObject>& object : VelkoObjects) object->SetActive(!ravik);
   slideHideShow->ShowThis();
   BackStorySkipBtn->Object().SetActive(DifficultyFrame::Instance->PlayCount != 0);
-  backstory_.Tell(*this, BackStoryParagraphText, (ravik ? RavikBackStoryText : VelkoBackStoryText)->text,
+  backstory_.Tell(*this, BackStoryParagraphText,
+                  (ravik ? RavikBackStoryText : VelkoBackStoryText)->text,
                   ravik ? "ravik backstory" : "velko backstory", kSecondsPerLetter);
 }
 

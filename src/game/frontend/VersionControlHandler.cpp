@@ -55,7 +55,8 @@ void VersionControlHandler::Start() {
   CloseBtn->OnClick.Add(this, &VersionControlHandler::CloseBtnCE);
   ShowUpdateAfter = Service<Preferences>().GetInt(ShowUpdateAfterTag);
   NeedToShowUpdatePopUp = ShowUpdateAfter <= 0;
-  if (!NeedToShowUpdatePopUp) Service<Preferences>().SetInt(ShowUpdateAfterTag, ShowUpdateAfter - 1);
+  if (!NeedToShowUpdatePopUp)
+    Service<Preferences>().SetInt(ShowUpdateAfterTag, ShowUpdateAfter - 1);
   StartRoutine(VersionControlRequest());
 }
 

@@ -27,8 +27,8 @@ TEST_F(Home, LinksOpenOnlyWebAddressesAndSharingCopiesOnADesktop) {
   TakeToasts();
   Press({"Support/Rate", "Support/Feedback", "Support/Maker", "Support/Share"});
   game.Step(2);
-  EXPECT_THAT(handedOver, ElementsAre(addresses.storePage,
-                                      EndsWith("on edge! \n\n Download now: " + addresses.storePage)));
+  EXPECT_THAT(handedOver, ElementsAre(addresses.storePage, EndsWith("on edge! \n\n Download now: " +
+                                                                    addresses.storePage)));
   EXPECT_THAT(TakeToasts(), ElementsAre("This link is not set", "This link cannot be opened",
                                         "Copied to the clipboard"));
 }
@@ -88,7 +88,8 @@ TEST_F(OnAndroid, TheLogIsSharedOnceUntilTheGameIsBack) {
 
 TEST_F(OnAndroid, APhotoIsARealJpegAndLeavesTheGameRunning) {
   Window::EnsureOffscreen();
-  game.LoadYaml("[{name: Eye, Camera: {clearColor: [1, 0, 0]}, TakePhoto: {cam: ., QulityMultiplier: 2}}]");
+  game.LoadYaml(
+      "[{name: Eye, Camera: {clearColor: [1, 0, 0]}, TakePhoto: {cam: ., QulityMultiplier: 2}}]");
   game.input.FeedScreenSize({32, 24});
   auto& photo = game.Get<TakePhoto>("Eye");
   photo.galleryFolder = device.dataFolder + "/gallery";
@@ -101,8 +102,9 @@ TEST_F(OnAndroid, APhotoIsARealJpegAndLeavesTheGameRunning) {
   EXPECT_EQ(picture.width, 64);
   EXPECT_GT(picture.At(32, 24).r, picture.At(32, 24).g + 100);
   EXPECT_THAT(android.calls, Contains(StartsWith("currentActivity.requestPermissions")));
-  EXPECT_THAT(TakeCalls(), Contains("android.media.MediaScannerConnection.scanFile(currentActivity, [\"" +
-                                    path + "\"], [\"image/jpeg\"], null)"));
+  EXPECT_THAT(TakeCalls(),
+              Contains("android.media.MediaScannerConnection.scanFile(currentActivity, [\"" + path +
+                       "\"], [\"image/jpeg\"], null)"));
 
   photo.galleryFolder = path;  // A file, so no folder can be made there.
   photo.SaveImageInGallery();
@@ -111,7 +113,8 @@ TEST_F(OnAndroid, APhotoIsARealJpegAndLeavesTheGameRunning) {
   EXPECT_FALSE(photo.cam->targetTexture);
 
   photo.CaptureImageJPG();
-  EXPECT_THAT(ListFiles(device.dataFolder + "/Editor Snap Shot"), ElementsAre(MatchesRegex("Image_[^/:]+")));
+  EXPECT_THAT(ListFiles(device.dataFolder + "/Editor Snap Shot"),
+              ElementsAre(MatchesRegex("Image_[^/:]+")));
 }
 
 }  // namespace

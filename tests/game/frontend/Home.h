@@ -17,10 +17,11 @@ class Home : public testing::Test {
   using Texts = std::vector<std::string>;
 
   Home() {
-    Service<Desktop>().browse = Service<Desktop>().copyToClipboard = [this](const std::string& text) {
-      handedOver.push_back(text);
-      return true;
-    };
+    Service<Desktop>().browse =
+        Service<Desktop>().copyToClipboard = [this](const std::string& text) {
+          handedOver.push_back(text);
+          return true;
+        };
     preferences.SetInt("TermsAreAccepted", 1);
   }
 

@@ -1,5 +1,3 @@
-#include "game/frontend/Home.h"
-
 #include <malloc.h>
 
 #include "engine/audio/Audio.h"
@@ -12,6 +10,7 @@
 #include "game/core/TimedGameEvents.h"
 #include "game/frontend/AutoQualityAdjuster.h"
 #include "game/frontend/DifficultyFrame.h"
+#include "game/frontend/Home.h"
 #include "game/frontend/SettingFrame.h"
 #include "game/ui/UIManager.h"
 
@@ -50,7 +49,8 @@ TEST_F(Home, TheFirstBackstoryCannotBeSkippedAndOnlyItsEndDropsTheCheckpoint) {
   Press({"Play button", "New game button", "Velko", "Done button"});
   game.RunFor(10);
   EXPECT_FALSE(Shown("Backstory/Skip button"));
-  EXPECT_EQ(AudioManager2D::instance->StoryTellPack.MainAudioSource->clip->Name(), "velko-backstory");
+  EXPECT_EQ(AudioManager2D::instance->StoryTellPack.MainAudioSource->clip->Name(),
+            "velko-backstory");
   EXPECT_NEAR(game.Get<Text>("Backstory/Paragraph").text.size(), 10 / 0.07, 6);
   EXPECT_EQ(preferences.GetString("Saved Checkpoint"), "CheckPoint_1");
   ASSERT_TRUE(game.RunUntil([&] { return game.world.Loading(); }, 25));
@@ -78,7 +78,8 @@ TEST_F(Home, ThePlayMenusOwnBackstoryStartsAGameToo) {
 TEST_F(Home, VoicesAndSubtitlesBothFollowAChoiceThatWasNotConfirmed) {
   preferences.SetString("Saved Checkpoint", "CheckPoint_1");
   Visit();
-  Press({"Play button", "New game button", "Velko", "Character frame/Back button", "Continue button"});
+  Press({"Play button", "New game button", "Velko", "Character frame/Back button",
+         "Continue button"});
   EXPECT_EQ(preferences.GetInt("SelectedCharacterIndex"), 1);
   EXPECT_EQ(AudioManager2D::instance->SelectedCharacterIndex, 1);
   EXPECT_EQ(preferences.GetString("Saved Checkpoint"), "CheckPoint_1");
@@ -119,8 +120,9 @@ TEST(HomeSettings, SurviveARestartAndFallBackWhenOutOfRange) {
   };
   run([](Harness& game, Pilot& pilot) {
     EXPECT_EQ(Service<Preferences>().GetFloat("SFX Volume"), -15);
-    for (const char* control : {"Accept button", "Settings button", "High/Choice button", "Noir/Style button",
-                                "Sound tab", "Volume slider", "Music slider"}) {
+    for (const char* control :
+         {"Accept button", "Settings button", "High/Choice button", "Noir/Style button",
+          "Sound tab", "Volume slider", "Music slider"}) {
       pilot.Press(game.Find(control));
     }
   });

@@ -47,7 +47,8 @@ TEST_F(VersionCheck, AnswersEachKindOfReply) {
   const std::string failed = "(Failed to verify LTS version)";
   const std::pair<std::string, std::string> cases[] = {
       {"success|1.0 &b|1|Hi", ""},
-      {"success|1.1|0|<b>New</b>", "[A new version][<b>New</b>][Update 1.0 &b to 1.1][Close][Update]"},
+      {"success|1.1|0|<b>New</b>",
+       "[A new version][<b>New</b>][Update 1.0 &b to 1.1][Close][Update]"},
       {"success|1.1|1|", "[A new version][Update 1.0 &b to 1.1][Update]"},
       {"closed|Back soon", "[Alert!][Back soon]"},
       {"success|1.1|1", failed},
@@ -75,8 +76,8 @@ TEST(WebRequest, GivesUpOnASilentServerWithoutBlockingAndRefusesOtherSchemes) {
     if (request.path == "/file") return response.set_redirect("file:///etc/passwd");
     release.get_future().wait_for(10s);
   });
-  for (const std::string& address :
-       {server.Address() + "/slow", server.Address() + "/file", std::string("file:///etc/passwd")}) {
+  for (const std::string& address : {server.Address() + "/slow", server.Address() + "/file",
+                                     std::string("file:///etc/passwd")}) {
     WebRequest request = WebRequest::Get(address, {.seconds = 0.3F});
     int polls = 0;
     for (; !request.Poll(); ++polls) std::this_thread::sleep_for(1ms);

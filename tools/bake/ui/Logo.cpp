@@ -30,7 +30,8 @@ void AddTrace(Picture& picture) {
                             {46, -52}, {57, 44}, {64, 0}, {82, -13}, {98, 0}};
   std::vector<Vec2> trace{{70, kTraceY}};
   for (const Vec2& beat : {Vec2(110, 1), Vec2(270, 0.6F), Vec2(470, 0.25F)}) {
-    for (const Vec2& point : kBeat) trace.emplace_back(beat.x + point.x, kTraceY + point.y * beat.y);
+    for (const Vec2& point : kBeat)
+      trace.emplace_back(beat.x + point.x, kTraceY + point.y * beat.y);
   }
   trace.emplace_back(kWidth - 70, kTraceY);
   picture.Stroke(trace, 6, kBlood);
@@ -59,10 +60,11 @@ Picture Logo() {
 }
 
 const Planner kLogo([](std::vector<Job>& jobs) {
-  jobs.push_back({.name = "ui/logo",
-                  .inputs = {"tools/bake/ui/Logo.cpp", "tools/bake/common"},
-                  .needs = {kFontsJob},
-                  .run = [](const Output& output) { Logo().Save(output.Path("textures/ui/logo.png")); }});
+  jobs.push_back(
+      {.name = "ui/logo",
+       .inputs = {"tools/bake/ui/Logo.cpp", "tools/bake/common"},
+       .needs = {kFontsJob},
+       .run = [](const Output& output) { Logo().Save(output.Path("textures/ui/logo.png")); }});
 });
 
 }  // namespace
