@@ -1,5 +1,6 @@
 #include "playtest/Playthrough.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Light.h"
@@ -34,6 +35,19 @@ namespace {
 constexpr float kLongestGame = 3 * 3600;  // Seconds of game time.
 constexpr float kSafeDistance = 14;
 
+// The scares that come by themselves, and how far into its clip each is at its height.
+struct Climax {
+  const char* beat;
+  const char* clipPlayer;
+  float seconds;
+};
+constexpr std::array kClimaxes{Climax{"waking", "Player camera", 7.5F},
+                               Climax{"wheelchair", "Chair scare", 1.2F},
+                               Climax{"Pari at the door", "Pari at the door", 1.7F},
+                               Climax{"the Doctor goes in", "Trap", 0.6F},
+                               Climax{"doll in the vent", "Vent prank", 13.5F},
+                               Climax{"doll leaps", "Vent prank", 15.5F}};
+
 PlaySceneManager& Director() { return *PlaySceneManager::Instance; }
 bool Carries(ItemType type) { return InventoryManager::Instance->HasItem(type); }
 
@@ -65,7 +79,16 @@ void Playthrough::Beat(const std::string& name) {
   pilot.game.Screenshot(shotsFolder_ + "/" + file);
 }
 
+void Playthrough::PhotographScares() {
+  for (const auto& [beat, clipPlayer, seconds] : kClimaxes) {
+    const SceneObject* scare = FindObject(clipPlayer);
+    if (scare == nullptr || !scare->Get<ClipPlayer>()->IsPlaying()) continue;
+    if ((scareSeconds_[beat] += Time::Delta()) >= seconds) Beat(beat);
+  }
+}
+
 void Playthrough::Watch() {
+  if (!shotsFolder_.empty()) PhotographScares();
   if (!pilot.game.Errors().empty()) pilot.Fail("an error was logged: " + pilot.game.Errors()[0]);
   if (Time::Now() > kLongestGame) pilot.Fail("the story never ends");
   if (Time::Now(Clock::Real) > deadline_) throw TimeUp();

@@ -2,6 +2,7 @@
 // does the next thing that needs doing, so it carries on after a chase, a respawn or a retry.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -39,6 +40,7 @@ class Playthrough {
   struct TimeUp {};
 
   void Watch();
+  void PhotographScares();
   void DoNextThing();
   void TreatWounds();
   void LeaveWard();
@@ -52,6 +54,7 @@ class Playthrough {
 
   std::string shotsFolder_;
   std::set<std::string> beats_;
+  std::map<std::string, float> scareSeconds_;
   float deadline_ = kInfinity;
   bool watchful_ = false;
   bool fleeing_ = false;

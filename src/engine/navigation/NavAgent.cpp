@@ -87,7 +87,7 @@ void NavAgent::Advance(float seconds) {
   const Vec3 heading = Normalized(Flattened(SteeringTarget() - start));
 
   pace_ = MoveTowards(pace_, WantedSpeed(), acceleration * seconds);
-  if (pace_ > 0) corridor_->Slide(MoveTowards(start, SteeringTarget(), pace_ * seconds));
+  corridor_->Walk(pace_ * seconds);
   velocity_ = (NextPosition() - start) / seconds;
 
   if (updatePosition) Object().SetPosition(NextPosition());

@@ -9,6 +9,7 @@ namespace Quorvale {
 namespace {
 
 constexpr int kMaxCorners = 64;
+constexpr int kMaxLegsInStep = 4;
 
 }  // namespace
 
@@ -26,6 +27,7 @@ bool NavCorridor::Place(const Vec3& point) {
   const std::optional<MeshPoint> footing = query_.Footing(point, kAllAreas);
   if (!footing) return false;
   corridor_->reset(footing->polygon, &footing->position.x);
+  position_ = footing->position;
   MeasureRoute();
   return true;
 }
@@ -40,12 +42,18 @@ bool NavCorridor::Plan(const Vec3& goal, AreaMask mask) {
 
 void NavCorridor::Slide(const Vec3& point) {
   corridor_->movePosition(&point.x, &query_.Detour(), &query_.AnyArea());
+  // The corridor's own height goes stale on a polygon's edge, such as along a banister.
+  query_.Detour().closestPointOnPoly(corridor_->getFirstPoly(), corridor_->getPos(), &position_.x,
+                                     nullptr);
   MeasureRoute();
 }
 
-Vec3 NavCorridor::Position() const {
-  const float* position = corridor_->getPos();
-  return {position[0], position[1], position[2]};
+void NavCorridor::Walk(float distance) {
+  for (int leg = 0; leg < kMaxLegsInStep && distance > 0; ++leg) {
+    const Vec3 way = Flattened(nextCorner_ - position_);
+    Slide(position_ + MoveTowards(Vec3(), way, distance));
+    distance -= glm::length(way);
+  }
 }
 
 void NavCorridor::MeasureRoute() {

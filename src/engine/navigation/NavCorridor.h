@@ -25,8 +25,10 @@ class NavCorridor {
   bool Plan(const Vec3& goal, AreaMask mask);
   // Moves him towards a nearby point, sliding along whatever is in the way.
   void Slide(const Vec3& point);
+  // Moves him along the route, round any corners that the step reaches.
+  void Walk(float distance);
 
-  Vec3 Position() const;
+  Vec3 Position() const { return position_; }
   Vec3 NextCorner() const { return nextCorner_; }
   float RemainingDistance() const { return remainingDistance_; }
 
@@ -36,6 +38,7 @@ class NavCorridor {
   std::shared_ptr<const NavMesh> mesh_;
   MeshQuery& query_;
   std::unique_ptr<dtPathCorridor> corridor_;
+  Vec3 position_;
   Vec3 nextCorner_;
   float remainingDistance_ = 0;
 };

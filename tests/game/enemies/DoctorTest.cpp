@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "game/core/QuorvaleGameEvents.h"
 #include "game/enemies/DoctorAudioClipManager.h"
@@ -69,6 +70,33 @@ TEST_F(Doctor, RunsToANoiseAtEveryPlaceHeKnowsWithoutSticking) {
         << place->name;
     EXPECT_LT(Distance(doctor->Object().Position(), place->Position()), 1.2F) << place->name;
   }
+}
+
+// He only walks while his agent draws ahead, so one that cannot would leave him there for ever.
+TEST_F(Doctor, SetsOutFromRightBesideACornerAndKeepsHisFeetOnTheStairs) {
+  const Vec3 goal = doctor->icuRoomWayPoint->Position();
+  const auto corners =
+      Service<Navigation>().Mesh()->FindPath(Mark("Bath room centre"), goal).corners;
+  for (std::size_t i = 1; i + 2 < corners.size(); ++i) {
+    doctor->agent->Warp(MoveTowards(corners[i], corners[i - 1], 0.012F));
+    doctor->SwitchState(doctor->searchState);
+    game.RunFor(0.7F);
+    doctor->SwitchState(doctor->pickupToIcuState);
+    const float before = doctor->agent->RemainingDistance();
+    game.RunFor(2);
+    EXPECT_LT(doctor->agent->RemainingDistance(), before - 1) << "corner " << i;
+    EXPECT_TRUE(Service<Physics>().Raycast(doctor->Object().Position() + 0.2F * kUp, -kUp, 0.55F,
+                                           {.layers = ~LayerMask(Layer::Enemy)}))
+        << "corner " << i;
+  }
+}
+
+TEST_F(Doctor, GoesBackToWorkAfterANoiseHasBrokenOffAPickup) {
+  doctor->SwitchState(doctor->pickupState);
+  game.RunFor(1);
+  SoundGenrater::GenrateSound(Mark("East corridor centre"));
+  ASSERT_TRUE(Enters(doctor->searchState, 10));
+  EXPECT_TRUE(game.RunUntil([&] { return doctor->currentState != &doctor->searchState; }, 60));
 }
 
 TEST_F(Doctor, SeesWhatIsAheadOrCloseByButNotThroughWalls) {
