@@ -62,13 +62,6 @@ void InventoryManager::Describe(Description<InventoryManager>& type) {
 
 void InventoryManager::Awake() { Instance = this; }
 
-void InventoryManager::Start() {
-  // Left open, the bag would hold him still behind the failure panel and after it.
-  UIManager::Instance->OnGameFinishEvent.Add(this, [this] {
-    if (isInventoryOpened) CloseBag();
-  });
-}
-
 void InventoryManager::Update() {
   if (!isInventoryOpened || Front() == nullptr) return;
   SceneObject& shown = Front()->Object();

@@ -18,7 +18,6 @@ class InventoryManager : public Component {
   static void Describe(Description<InventoryManager>& type);
 
   void Awake() override;
-  void Start() override;
   void Update() override;
 
   bool Has_Inventory_Room() const { return Count() < kCapacity; }
