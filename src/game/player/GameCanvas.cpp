@@ -106,6 +106,7 @@ void GameCanvas::Describe(Description<GameCanvas>& type) {
   type.Operation("IncreaseHealth", &GameCanvas::IncreaseHealth);
   type.Operation("Hide_Note", &GameCanvas::Hide_Note);
   type.Operation("Drop_GrabbedLadder", &GameCanvas::Drop_GrabbedLadder);
+  type.Operation("Hide_Warning", &GameCanvas::Hide_Warning);
   type.Operation("FlashLight_BlueEffect_Down", &GameCanvas::FlashLight_BlueEffect_Down);
   type.Operation("FlashLight_BlueEffect_Up", &GameCanvas::FlashLight_BlueEffect_Up);
   type.Operation("FlashLight_Click", &GameCanvas::FlashLight_Click);

@@ -1,0 +1,117 @@
+#include <fmt/core.h>
+
+#include "engine/render/ModelRenderer.h"
+#include "game/core/QuorvaleGameEvents.h"
+#include "game/items/UniversalItemScript.h"
+#include "game/player/PlayerFixture.h"
+#include "game/scares/JustSeeThis.h"
+#include "game/ui/UIManager.h"
+
+namespace Quorvale {
+namespace {
+
+// Level with the eye, which looks along +Z.
+std::string Kit(const std::string& name, float x, float z) {
+  return fmt::format("\n      - {{name: {}, prefab: items/medical-kit, position: [{}, 1.6, {}]}}",
+                     name, x, z);
+}
+
+TEST(ItemScanTest, OffersWhatIsInViewUnlessAnEarlierItemIsNearer) {
+  const struct {
+    std::string objects;
+    const char* offered;
+  } cases[] = {
+      {Kit("Ahead", 0, 2), "Ahead"},
+      {Kit("Far", 0, 2.4F), ""},
+      {Kit("Aside", 1, 1), ""},
+      {Kit("Ahead", 0, 2) + Kit("Near", 0.3F, 1), "Ahead"},
+      {Kit("Behind", 0, -1) + Kit("Ahead", 0, 2), ""},
+      {"\n      - {name: Front, prefab: items/locker, position: [0, 1.4, 1.5], rotation: [0, 180, 0]}",
+       "Front"},
+      {"\n      - {name: Back, prefab: items/locker, position: [0, 1.4, 1.5]}", ""},
+  };
+  for (const auto& [objects, offered] : cases) {
+    EXPECT_EQ(PlayerFixture(objects).Offer(), offered) << objects;
+  }
+}
+
+TEST(ItemScanTest, SkipsAnItemThatHasBeenDestroyed) {
+  PlayerFixture play(Kit("Gone", 0, -1) + Kit("Ahead", 0, 2));
+  play.game.Find("Gone").Destroy();
+  EXPECT_EQ(play.Offer(), "Ahead");
+}
+
+TEST(BagTest, AFullBagLeavesTheItemOnOfferAndTheRingWrapsRound) {
+  std::string objects = Kit("Ninth", 0, 1.5F);
+  for (int i = 0; i < InventoryManager::kCapacity; ++i) objects += Kit(std::to_string(i), 9, 9);
+  PlayerFixture play(objects);
+  InventoryManager& bag = PlayerFixture::Bag();
+  for (int i = 0; i < InventoryManager::kCapacity; ++i) {
+    play.game.Get<UniversalItemScript>(std::to_string(i)).CollectItem();
+  }
+  int picks = 0;
+  QuorvaleGameEvents::OnPickableItemPicked.Add(&bag, [&] { ++picks; });
+  play.LookAtAndUse("Ninth");
+  EXPECT_EQ(picks, 0);
+
+  play.game.Tap(Key::I);
+  play.game.Tap(Key::A);
+  EXPECT_EQ(bag.CurrentItemIndex, 7);
+  EXPECT_LT(Distance(play.game.Find("7").Position(), play.game.Find("Bag").ToWorld(bag.Slots[0]->LocalPosition())), 1e-3F);
+  play.game.Tap(Key::E);
+  EXPECT_TRUE(bag.isInventoryOpened) << "a kit is refused at full health";
+  play.game.Tap(Key::I);
+
+  ASSERT_TRUE(bag.Use_Item_if_has(ItemType::MedKit));
+  play.LookAtAndUse("Ninth");
+  EXPECT_EQ(picks, 1);
+}
+
+TEST(BagTest, AnItemDroppedAgainstAWallStaysOnThisSideOfIt) {
+  PlayerFixture play(Kit("Kit", 9, 9) + R"(
+      - {name: Wall, position: [0, 1.5, 0.5], BoxCollider: {size: [9, 3, 0.2]}})");
+  play.game.Get<UniversalItemScript>("Kit").CollectItem();
+  play.game.Tap(Key::I);
+  play.game.Tap(Key::G);
+  EXPECT_LT(play.game.Find("Kit").Position().z, 0.3F);
+  play.LookAtAndUse("Kit");
+}
+
+TEST(GlowTest, PulsesAfreshEachTimeAndEndsWhenSwitchedOff) {
+  PlayerFixture play(Kit("Kit", 9, 9));
+  auto& item = play.game.Get<UniversalItemScript>("Kit");
+  const auto& outline = item.BlinkRenderer()->outline;
+  for (int round = 0; round < 2; ++round) {
+    item.SetCanAccess(true);
+    EXPECT_EQ(outline.value().width, 1);
+    play.game.RunFor(1);
+    EXPECT_NEAR(outline.value().width, static_cast<float>(item.ItemData().outlineThickness), 0.1F);
+    item.SetCanAccess(false);
+    play.game.RunFor(0.3F);
+    EXPECT_FALSE(outline);
+  }
+
+  // A request that could not be met is remembered all the same.
+  item.isBlinkEffect = false;
+  item.ShowHideBlinking(true);
+  item.isBlinkEffect = true;
+  item.ShowHideBlinking(true);
+  EXPECT_FALSE(outline);
+}
+
+TEST(JustSeeThisTest, AFailureMakesThePlayerLetGo) {
+  PlayerFixture play("\n      - {name: Sheet, prefab: items/paper, with: {model: note}}");
+  auto& sheet = play.game.Get<JustSeeThis>("Sheet");
+  sheet.OnClick();
+  play.game.RunFor(0.5F);
+  UIManager::Instance->OnGameFinishEvent.Raise();
+  play.game.RunFor(1.1F);
+  EXPECT_FALSE(sheet.isWatching);
+  EXPECT_LT(Distance(play.game.Find("Sheet/Model").Position(), {}), 1e-3F);
+
+  PlayerFixture::Look().isStickToController = true;
+  EXPECT_TRUE(Pilot::InControl());
+}
+
+}  // namespace
+}  // namespace Quorvale
