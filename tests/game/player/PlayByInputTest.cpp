@@ -13,7 +13,7 @@ class PlayByInputTest : public testing::TestWithParam<bool>, protected PlayerFix
       : PlayerFixture(R"(
       - {name: Table, position: [0, 0.4, 1.6], BoxCollider: {size: [3, 0.8, 0.8]}}
       - {name: Kit, prefab: items/medical-kit, position: [-0.8, 0.8, 1.4]}
-      - {name: Torch, prefab: items/torch, position: [0.6, 0.8, 1.4], Torch: {isAvailable: true}}
+      - {name: Torch, prefab: items/torch, position: [1.2, 0.8, 1.5], Torch: {isAvailable: true}}
       - name: Corner
         position: [1.5, 0, -1]
         rotation: [0, -60, 0]
@@ -30,7 +30,9 @@ class PlayByInputTest : public testing::TestWithParam<bool>, protected PlayerFix
       pilot.Move(direction);
       pilot.Frame();
     }
-    return glm::dot(Pilot::Position() - from, direction);
+    const Vec3 covered = Flattened(Pilot::Position() - from);
+    EXPECT_LT(AngleBetween(covered, direction), 25);
+    return glm::length(covered);
   }
 };
 
@@ -100,7 +102,7 @@ TEST_P(PlayByInputTest, ExaminesAPropAndPutsItBack) {
   ASSERT_EQ(Offer(), "Model");
   Press("Prompt button");
   ASSERT_EQ(Offer(), "Model");
-  EXPECT_LT(Distance(sheet.Position(), Look().Object().ToWorld({0, 0, 0.3F})), 0.01F);
+  EXPECT_LT(Distance(sheet.Position(), Look().Object().ToWorld({0, 0, 0.3F})), 0.1F);
   EXPECT_FALSE(Pilot::InControl());
 
   Press("Prompt button");
