@@ -1,0 +1,174 @@
+#include "engine/audio/Audio.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/ui/Dropdown.h"
+#include "game/items/ItemBase.h"
+#include "game/kit/Containers.h"
+#include "game/kit/DemonScript.h"
+#include "game/kit/DoorScript.h"
+#include "game/kit/LadderScript.h"
+#include "game/kit/LockManager.h"
+#include "game/kit/SaverScript.h"
+#include "game/player/AdvancedGameManager.h"
+#include "game/player/PlayerFixture.h"
+
+namespace Quorvale {
+namespace {
+
+// The wing itself; the playtest's route covers the way through it.
+class KitTest : public testing::Test {
+ protected:
+  KitTest() {
+    game_.Load("KitScene");
+    game_.RunFor(1.1F);
+  }
+
+  static HeroPlayerScript& Hero() { return *HeroPlayerScript::Instance; }
+
+  void StandAt(std::string_view place, const Vec3& offset = kForward) {
+    Hero().Object().SetPosition(Flattened(game_.Find(place).ToWorld(offset)));
+    game_.RunFor(0.2F);
+  }
+
+  DemonScript& SpawnDemon(float distance) {
+    StandAt("Demon point 1", {});
+    const Vec3 place = Hero().Object().Position() - kRight * distance;
+    return *Instantiate(*LoadAsset<Prefab>("kit/demon"), place).Get<DemonScript>();
+  }
+
+  Harness game_{{.frameTime = 1.0F / 30}};
+  Pilot pilot_{game_};
+};
+
+TEST_F(KitTest, PairedDoorsMoveTogetherAndRestBetweenTries) {
+  auto& left = game_.Get<DoorScript>("Workshop left door/Leaf");
+  auto& right = game_.Get<DoorScript>("Workshop right door/Leaf");
+  left.TryToOpen();
+  right.TryToOpen();
+  EXPECT_TRUE(left.isOpened && right.isOpened);
+  game_.RunFor(1.1F);
+  EXPECT_LT(AngleBetween(left.Object().Right(), right.Object().Right()), 10) << "both swing inward";
+
+  right.TryToOpen();
+  EXPECT_FALSE(left.isOpened || right.isOpened);
+}
+
+TEST_F(KitTest, ALockedDoorTellsNoKeyFromTheWrongOne) {
+  auto& door = game_.Get<DoorScript>("Ward door/Leaf");
+  const Text& warning = *GameCanvas::Instance->Panel_WarningPanel->GetInChildren<Text>();
+  door.TryToOpen();
+  EXPECT_EQ(warning.text, "Locked. Find the key!");
+
+  Hero().Take_Key_OnHand(door.KeyID_ToOpen + 1);
+  game_.RunFor(1.1F);
+  door.TryToOpen();
+  EXPECT_EQ(warning.text, "Wrong Key!");
+  EXPECT_TRUE(door.isLocked && Hero().Hand_Key->Active());
+}
+
+TEST_F(KitTest, ThePadlockComparesByTheShorterWayRound) {
+  StandAt("Chest");
+  auto& dial = game_.Get<LockManager>("Padlock");
+  dial.offset = 0;
+  dial.lockItem->SetLocalRotation(Euler(0, 0, -5));
+  dial.angle = 15;
+  game_.Tap(Key::MouseLeft);
+  EXPECT_TRUE(dial.isLocked && dial.selected);
+
+  dial.angle = 10;
+  game_.RunFor(2.1F);
+  game_.Tap(Key::MouseLeft);
+  EXPECT_TRUE(dial.treasureScript->isOpened);
+}
+
+TEST_F(KitTest, SavePointsKeepTheHighestNumber) {
+  const auto saved = [] { return Service<Preferences>().GetInt(SaverScript::kKey, -1); };
+  EXPECT_EQ(saved(), -1);
+  StandAt("Workshop save point");
+  StandAt("Hall save point");
+  EXPECT_EQ(saved(), 1);
+}
+
+TEST_F(KitTest, ABoxIsCarriedOrShovedAndTheLadderPutInItsPlace) {
+  const SceneObject& box = game_.Find("First box");
+  const Vec3 start = box.Position();
+  StandAt("First box");
+  pilot_.Use(game_.Get<ItemBase>("First box"));
+  game_.Get<InteractableItemBase>("Second box").Interact();
+  EXPECT_EQ(game_.Find("Second box").Parent(), nullptr) << "one at a time";
+  pilot_.WalkTo(game_.Find("Workshop centre").Position());
+  game_.Get<InteractableItemBase>("First box").Interact();
+  game_.RunFor(2);
+  EXPECT_GT(Distance(box.Position(), start), 1);
+  EXPECT_LT(box.Position().y, 0.3F);
+
+  StandAt("Second box");
+  const Vec3 stood = game_.Find("Second box").Position();
+  for (int frame = 0; frame < 30; ++frame, pilot_.Frame()) pilot_.Move(stood - Pilot::Position());
+  EXPECT_GT(Distance(game_.Find("Second box").Position(), stood), 0.3F);
+
+  const Vec3 place = game_.Find("Ladder place").Position();
+  pilot_.Use(game_.Get<ItemBase>("Ladder/Rung"));
+  pilot_.Use(game_.Get<ItemBase>("Ladder place/Rung"));
+  EXPECT_TRUE(game_.Get<LadderScript>("Ladder").isPut);
+  EXPECT_LT(Distance(game_.Find("Ladder").Position(), place), 1e-3F);
+}
+
+TEST_F(KitTest, EachEntranceEffectWaitsForThePlayerAndThenMovesItsObject) {
+  for (const char* path : {"Sliding chair/Chair", "Falling box/Box", "Bursting stack/Top box"}) {
+    const SceneObject& object = game_.Find(path);
+    const Vec3 start = object.Position();
+    game_.RunFor(0.5F);
+    EXPECT_EQ(object.Position(), start) << path;
+    StandAt(object.Parent()->name, kForward * 2.0F);
+    game_.RunFor(2);
+    EXPECT_GT(Distance(object.Position(), start), 0.5F) << path;
+    EXPECT_GT(object.Position().y, -0.01F) << path;
+  }
+}
+
+TEST_F(KitTest, ADemonClawsEveryTwoSecondsAsHardAsTheDifficultySays) {
+  AdvancedGameManager::Instance->gameType = GameType::DieWhenYourHealthIsRunOut;
+  for (const auto& [difficulty, damage] : {std::pair{0, 10}, {1, 20}, {2, 40}}) {
+    AdvancedGameManager::Instance->Difficulty = difficulty;
+    Hero().Health = 100;
+    DemonScript& demon = SpawnDemon(2.5F);
+    ASSERT_TRUE(game_.RunUntil([] { return Hero().Health < 100; }, 5));
+    game_.RunFor(1.8F);
+    EXPECT_EQ(Hero().Health, 100 - damage);
+    game_.RunFor(1);
+    EXPECT_EQ(Hero().Health, 100 - 2 * damage);
+    demon.Object().Destroy();
+  }
+}
+
+TEST_F(KitTest, ADemonIgnoresAHiddenPlayerUnlessItIsRightBesideHim) {
+  DemonScript& demon = SpawnDemon(4);
+  game_.Get<InteractableItemBase>("Ward locker").Interact();
+  game_.RunFor(2);
+  EXPECT_NE(demon.currentStatus, BehoviourType::Chasing);
+
+  demon.AttackRange = 20;
+  game_.RunFor(0.6F);
+  EXPECT_TRUE(Hero().isCaughtByEnemy);
+  game_.RunFor(6.2F);
+  EXPECT_TRUE(GameCanvas::Instance->Panel_GameOver->Active());
+  EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(KitTest, TheSettingsOfThePausePanelAreStored) {
+  for (const char* control : {"Stop button", "Kit settings button"}) pilot_.Press(game_.Find(control));
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(game_.Get<Dropdown>("Difficulty").Value(), 1);
+  game_.Get<Dropdown>("Difficulty").SetValue(2);
+  pilot_.Press(game_.Find("Sound toggle"));
+  EXPECT_EQ(Service<Preferences>().GetInt("Difficulty"), 2);
+  EXPECT_EQ(Service<Preferences>().GetInt("Music", 1), 0);
+  EXPECT_EQ(Service<Audio>().masterVolume, 0);
+
+  for (int back = 0; back < 2; ++back) game_.Tap(Key::Escape);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(Pilot::InControl());
+}
+
+}  // namespace
+}  // namespace Quorvale
