@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
 
   const std::map<std::string, void (*)(Playthrough&, int)> routes = {{"story", Routes::Story},
                                                                      {"resume", Routes::Resume},
-                                                                     {"caught", Routes::Caught},
+                                                                     {"caught", Routes::Caught}, {"kit", Routes::Kit},
                                                                      {"wander", Routes::Wander}};
   std::string route;
   std::string shots;

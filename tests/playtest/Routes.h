@@ -9,6 +9,7 @@ namespace Quorvale::Routes {
 void Story(Playthrough& play, int character);
 void Resume(Playthrough& play, int character);
 void Caught(Playthrough& play, int character);
+void Kit(Playthrough& play, int character);
 // Ten minutes of random input, from some point of the story.
 void Wander(Playthrough& play, int character);
 
