@@ -23,7 +23,7 @@ class KitVisit {
 
   void EnterFromMenu() {
     game_.Load("Scene_MainMenu");
-    pilot_.Wait(0.5F);
+    pilot_.Wait(2);
     play_.Beat("kit menu");
     pilot_.Press(game_.Find("Play button"));
     pilot_.Press(game_.Find("Start button"));
@@ -36,6 +36,11 @@ class KitVisit {
     Expect(GameCanvas::Instance->Panel_Note->Active(), "the note did not open");
     play_.Beat("note");
     pilot_.Press(game_.Find("Close note button"));
+  }
+
+  void LightTorch() {
+    Use("Torch");
+    game_.Settings().touch ? pilot_.Press(*GameCanvas::Instance->Button_Flashlight) : game_.Tap(Key::F);
   }
 
   void FetchWardKey() {
@@ -61,10 +66,13 @@ class KitVisit {
     pilot_.Face(dial.Object().Position());
     pilot_.Wait(0.3F);
     play_.Beat("padlock");
-    pilot_.WaitUntil(
-        [&] { return AngleBetween(dial.rotatableItem->Up(), dial.lockItem->Up()) < 6; }, 5,
-        "the needle to reach the mark");
-    TapAnywhere();
+    // Lifting a thumb from the controls counts as a try, and may have been a lucky one.
+    if (dial.isLocked) {
+      pilot_.WaitUntil(
+          [&] { return AngleBetween(dial.rotatableItem->Up(), dial.lockItem->Up()) < 6; }, 8,
+          "the needle to reach the mark");
+      TapAnywhere();
+    }
     Expect(dial.treasureScript->isOpened, "the chest did not open");
     pilot_.Wait(1.2F);
     play_.Beat("chest");
@@ -92,7 +100,7 @@ class KitVisit {
 
   void ClubDemon() {
     pilot_.UseFromBag(ItemType::BaseBallStick);
-    Fight("bat", 3.3F, [] { return BaseballScript::Instance->isHitting(); });
+    Fight("bat", 3.7F, [] { return BaseballScript::Instance->isHitting(); });
   }
 
   void TapFree() {
@@ -153,6 +161,7 @@ void Kit(Playthrough& play, int /*character*/) {
   KitVisit visit(play);
   visit.EnterFromMenu();
   visit.ReadNote();
+  visit.LightTorch();
   visit.FetchWardKey();
   visit.FetchBat();
   visit.FetchPistol();

@@ -132,7 +132,7 @@ TEST_F(KitTest, ADemonClawsEveryTwoSecondsAsHardAsTheDifficultySays) {
     AdvancedGameManager::Instance->Difficulty = difficulty;
     Hero().Health = 100;
     DemonScript& demon = SpawnDemon(2.5F);
-    ASSERT_TRUE(game_.RunUntil([] { return Hero().Health < 100; }, 5));
+    ASSERT_TRUE(game_.RunUntil([] { return Hero().Health < 100; }, 5)) << difficulty;
     game_.RunFor(1.8F);
     EXPECT_EQ(Hero().Health, 100 - damage);
     game_.RunFor(1);

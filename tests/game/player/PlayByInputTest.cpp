@@ -91,7 +91,7 @@ TEST_P(PlayByInputTest, HidesAndComesOut) {
   pilot.Wait(0.5F);
   Press("Come out button");
   EXPECT_FALSE(Hero().isHiding);
-  EXPECT_EQ(Camera::Active(), Camera::Main());
+  EXPECT_EQ(Camera::Active(), Look().camera.Get());
   EXPECT_GT(SpeedAlong(-kForward), 1);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/detail/Body.h"
 #include "engine/physics/detail/Convert.h"
 
 namespace Quorvale {
@@ -44,7 +45,8 @@ void CapsuleMover::LeaveOverlaps() {
 void CapsuleMover::Walk(Vec3 motion, bool mayStep) {
   const Vec3 start = center_;
   obstacle_ = Slide(center_, motion);
-  if (!obstacle_ || !mayStep) return;
+  // What is loose is pushed along, not stepped on.
+  if (!obstacle_ || !mayStep || obstacle_->body->IsDynamic()) return;
 
   const float feet = start.y - settings_.height / 2;
   if (obstacle_->point.y > feet + settings_.stepHeight) return;
