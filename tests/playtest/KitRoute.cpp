@@ -40,7 +40,8 @@ class KitVisit {
 
   void LightTorch() {
     Use("Torch");
-    game_.Settings().touch ? pilot_.Press(*GameCanvas::Instance->Button_Flashlight) : game_.Tap(Key::F);
+    game_.Settings().touch ? pilot_.Press(*GameCanvas::Instance->Button_Flashlight)
+                           : game_.Tap(Key::F);
   }
 
   void FetchWardKey() {
@@ -120,7 +121,8 @@ class KitVisit {
   }
 
   void TapAnywhere() {
-    game_.Settings().touch ? game_.TapAt(game_.input.ScreenSize() / 2.0F) : game_.Tap(Key::MouseLeft);
+    game_.Settings().touch ? game_.TapAt(game_.input.ScreenSize() / 2.0F)
+                           : game_.Tap(Key::MouseLeft);
   }
 
   // Stands his ground, and attacks whenever the next demon is in reach and in his sights.

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
 
   const std::map<std::string, void (*)(Playthrough&, int)> routes = {{"story", Routes::Story},
                                                                      {"resume", Routes::Resume},
-                                                                     {"caught", Routes::Caught}, {"kit", Routes::Kit},
+                                                                     {"caught", Routes::Caught},
+                                                                     {"kit", Routes::Kit},
                                                                      {"wander", Routes::Wander}};
   std::string route;
   std::string shots;

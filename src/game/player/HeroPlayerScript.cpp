@@ -42,7 +42,8 @@ void HeroPlayerScript::Describe(Description<HeroPlayerScript>& type) {
   type.Field("Hand_Pistol", &Hero::Hand_Pistol).Required();
   type.Field("Hand_Baseball", &Hero::Hand_Baseball).Required();
   type.Field("Hand_Key", &Hero::Hand_Key).Required();
-  type.Operation("CarryLadder", [](Hero& hero, Ref<SceneObject> ladder) { hero.Carrying_Ladder = ladder; });
+  type.Operation("CarryLadder",
+                 [](Hero& hero, Ref<SceneObject> ladder) { hero.Carrying_Ladder = ladder; });
   type.Operation("ActivatePlayer", &Hero::ActivatePlayer);
   type.Operation("DeactivatePlayer", &Hero::DeactivatePlayer);
   type.Operation("Take_BaseballBat_OnHand", &Hero::Take_BaseballBat_OnHand);

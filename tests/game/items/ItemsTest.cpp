@@ -26,7 +26,8 @@ TEST(ItemScanTest, OffersWhatIsInViewUnlessAnEarlierItemIsNearer) {
       {Kit("Aside", 1, 1), ""},
       {Kit("Ahead", 0, 2) + Kit("Near", 0.3F, 1), "Ahead"},
       {Kit("Behind", 0, -1) + Kit("Ahead", 0, 2), ""},
-      {"\n      - {name: Front, prefab: items/locker, position: [0, 1.4, 1.5], rotation: [0, 180, 0]}",
+      {"\n      - {name: Front, prefab: items/locker, position: [0, 1.4, 1.5], rotation: [0, 180, "
+       "0]}",
        "Front"},
       {"\n      - {name: Back, prefab: items/locker, position: [0, 1.4, 1.5]}", ""},
   };
@@ -57,7 +58,9 @@ TEST(BagTest, AFullBagLeavesTheItemOnOfferAndTheRingWrapsRound) {
   play.game.Tap(Key::I);
   play.game.Tap(Key::A);
   EXPECT_EQ(bag.CurrentItemIndex, 7);
-  EXPECT_LT(Distance(play.game.Find("7").Position(), play.game.Find("Bag").ToWorld(bag.Slots[0]->LocalPosition())), 1e-3F);
+  EXPECT_LT(Distance(play.game.Find("7").Position(),
+                     play.game.Find("Bag").ToWorld(bag.Slots[0]->LocalPosition())),
+            1e-3F);
   play.game.Tap(Key::E);
   EXPECT_TRUE(bag.isInventoryOpened) << "a kit is refused at full health";
   play.game.Tap(Key::I);

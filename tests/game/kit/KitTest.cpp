@@ -156,7 +156,8 @@ TEST_F(KitTest, ADemonIgnoresAHiddenPlayerUnlessItIsRightBesideHim) {
 }
 
 TEST_F(KitTest, TheSettingsOfThePausePanelAreStored) {
-  for (const char* control : {"Stop button", "Kit settings button"}) pilot_.Press(game_.Find(control));
+  for (const char* control : {"Stop button", "Kit settings button"})
+    pilot_.Press(game_.Find(control));
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_EQ(game_.Get<Dropdown>("Difficulty").Value(), 1);
   game_.Get<Dropdown>("Difficulty").SetValue(2);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Preferences.h"
-
 #include "engine/ui/Text.h"
 #include "game/items/InteractablePanelUI.h"
 #include "game/items/InventoryManager.h"
