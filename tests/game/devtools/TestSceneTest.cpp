@@ -4,7 +4,10 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "game/core/Configuration.h"
+#include "game/devtools/GoogleSheetToJson.h"
 #include "support/Harness.h"
+#include "support/WebServer.h"
 
 namespace Quorvale {
 namespace {
@@ -62,6 +65,32 @@ TEST_F(TestSceneTest, TheCaptureIsWrittenAfterTenSecondsEvenWhenPaused) {
   const Bitmap picture = Bitmap::Load(path);
   EXPECT_EQ(picture.width, 160);
   EXPECT_NE(std::ranges::count(picture.pixels, picture.pixels.front()), std::ssize(picture.pixels));
+}
+
+TEST_F(TestSceneTest, TheSpreadsheetBecomesRecordsOrOneError) {
+  const WebServer server([](const httplib::Request& request, httplib::Response& response) {
+    response.status = request.path == "/beds.csv" ? 200 : 404;
+    response.body = "bed, name\r\n6, Pari \r\n \r\n7\n8,a,b\n";
+  });
+  const auto download = [&](const std::string& path) {
+    Service<Configuration>().spreadsheet = server.Address() + path;
+    Load("TestScene");
+    const auto& records = Get<GoogleSheetToJson>("Tools").records;
+    RunUntil(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          return !records.empty() || !Errors().empty();
+        },
+        9);
+    return records;
+  };
+
+  EXPECT_EQ(download("/beds.csv"),
+            (std::vector<GoogleSheetToJson::Record>{{{"bed", "6"}, {"name", "Pari"}},
+                                                    {{"bed", "7"}, {"name", ""}},
+                                                    {{"bed", "8"}, {"name", "a"}}}));
+  EXPECT_TRUE(download("/missing.csv").empty());
+  EXPECT_EQ(TakeErrors().size(), 1);
 }
 
 }  // namespace

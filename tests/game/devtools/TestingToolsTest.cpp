@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Data.h"
+#include "engine/base/Files.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -21,7 +24,7 @@ class TestingToolsTest : public Hospital {
   TestingToolsTest() { Service<LaunchOptions>().testing = true; }
 
   void LoadToolsAlone() {
-    game.LoadYaml("[{include: core}, {include: play/testing}]");
+    game.LoadYaml("[{include: core}, {name: Player camera, Camera: {}}, {include: play/testing}]");
     game.Step(2);
   }
 
@@ -90,6 +93,8 @@ TEST_F(TestingToolsTest, TheConsoleExplainsWhatItCannotDo) {
 
 TEST_F(TestingToolsTest, TheHiddenSwitchCountsBurstsOfTaps) {
   LoadToolsAlone();
+  Window::EnsureOffscreen();
+  game.input.FeedScreenSize({320, 180});
   int screenshots = 0;
   Button& camera = game.Get<Button>("Screenshot button");
   camera.OnClick.Add(&camera, [&] { ++screenshots; });
@@ -109,6 +114,7 @@ TEST_F(TestingToolsTest, TheHiddenSwitchCountsBurstsOfTaps) {
     EXPECT_EQ(game.Find("Debug console").Active(), burst.consoleShown) << burst.taps << " taps";
     EXPECT_EQ(screenshots, burst.screenshots) << burst.taps << " taps";
   }
+  EXPECT_EQ(ListFiles(Service<Device>().dataFolder, ".jpg").size(), 1);
 }
 
 TEST_F(TestingToolsTest, APlayerCanReachNoneOfThem) {

@@ -1,0 +1,69 @@
+#include "game/devtools/GoogleSheetToJson.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/WebRequest.h"
+#include "engine/scene/Description.h"
+#include "game/core/Configuration.h"
+#include "game/devtools/Trimmed.h"
+
+namespace Quorvale {
+namespace {
+
+// The trimmed pieces between the separators, empty ones included. Quotes mean nothing here.
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t begin = 0; begin <= text.size();) {
+    const std::size_t end = std::min(text.find(separator, begin), text.size());
+    pieces.push_back(Trimmed(text.substr(begin, end - begin)));
+    begin = end + 1;
+  }
+  return pieces;
+}
+
+}  // namespace
+
+QUORVALE_COMPONENT(GoogleSheetToJson);
+
+void GoogleSheetToJson::Describe(Description<GoogleSheetToJson>& type) {
+  type.Field("googleSheetUrl", &GoogleSheetToJson::googleSheetUrl);
+  type.Field("outputFileName", &GoogleSheetToJson::outputFileName);
+}
+
+void GoogleSheetToJson::Start() {
+  if (googleSheetUrl.empty()) googleSheetUrl = Service<Configuration>().spreadsheet;
+  if (!googleSheetUrl.empty()) StartRoutine(Download());
+}
+
+void GoogleSheetToJson::SaveJsonToFile(const std::string& json) const {
+  const std::string path = Service<Device>().dataFolder + "/" + outputFileName;
+  ReplaceFile(path, json);
+  Log::Info("JSON file saved to: {}", path);
+}
+
+Routine GoogleSheetToJson::Download() {
+  Log::Info("Starting download from: {}", googleSheetUrl);
+  WebRequest request = WebRequest::Get(googleSheetUrl);
+  while (!request.Poll()) co_await NextFrame();
+  if (request.Succeeded()) {
+    Log::Info("Google Sheet downloaded successfully!");
+    ProcessCsv(request.Text());
+  } else {
+    Log::Error("Failed to download Google Sheet: {}", request.Error());
+  }
+}
+
+void GoogleSheetToJson::ProcessCsv(std::string_view text) {
+  Log::Info("Processing CSV data...");
+  const std::vector<std::string_view> lines = Split(text, '\n');
+  const std::vector<std::string_view> headings = Split(lines.front(), ',');
+  for (std::size_t row = 1; row < lines.size(); ++row) {
+    if (lines[row].empty()) continue;
+    std::vector<std::string_view> cells = Split(lines[row], ',');
+    cells.resize(headings.size());
+    Record& record = records.emplace_back();
+    for (std::size_t i = 0; i < headings.size(); ++i) record[std::string(headings[i])] = cells[i];
+  }
+}
+
+}  // namespace Quorvale
