@@ -1,8 +1,8 @@
 #include "game/kit/BlinkEffect.h"
 
-#include "engine/base/Log.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Description.h"
+#include "game/frontend/ConsoleX.h"
 
 namespace Quorvale {
 
@@ -20,7 +20,7 @@ void BlinkEffect::SetState(bool state) {
   if (auto* renderer = Object().GetInChildren<ModelRenderer>()) {
     renderer->emission = Color(0);
   } else {
-    Log::Warning("Error({}):there is no model to light", Object().name);
+    ConsoleX::D->Log("Error(" + Object().name + "):there is no model to light");
   }
   ActiveState = state;
 }
