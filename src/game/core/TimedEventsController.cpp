@@ -10,7 +10,6 @@ namespace Quorvale {
 namespace {
 
 constexpr float kFirstWait = 1;
-constexpr float kTickSeconds = 0.5F;
 constexpr int kCounterWrap = 1'000'000;
 
 // Each event with its period in ticks, in the order they are raised.
@@ -49,7 +48,7 @@ void TimedEventsController::OnSceneLoaded(const std::string& sceneName) {
 Routine TimedEventsController::TriggerTimedEvents() {
   co_await GameSeconds(kFirstWait);
   for (int counter = 1;; counter = counter % kCounterWrap + 1) {
-    co_await GameSeconds(kTickSeconds);
+    co_await GameSeconds(HALF_SECONDS / 1000.0F);
     const float now = Time::Now();
     for (const auto& [event, period] : kSchedule) {
       if (counter % period == 0) event->Raise(now);

@@ -8,6 +8,8 @@ namespace Quorvale {
 
 class TimedEventsController : public Component {
  public:
+  static constexpr int HALF_SECONDS = 500;  // The period of a tick, in milliseconds.
+
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;

@@ -41,6 +41,8 @@ void InteractablePanelUI::Start() {
 void InteractablePanelUI::OnDisable() {
   QuorvaleGameEvents::OnPickableItemAvailableToPick.RemoveAll(this);
   QuorvaleGameEvents::OnInteractableItemAvailableToPick.RemoveAll(this);
+  // By the time the HUD is back the player may be somewhere else, as after a respawn.
+  Reset();
 }
 
 void InteractablePanelUI::OnPickableItemAvailableToPick(Ref<PickableItemBase> itemToBePicked) {
@@ -69,14 +71,23 @@ void InteractablePanelUI::CheckForAvailableItem() {
 
 void InteractablePanelUI::Offer(ItemBase& item, std::function<void()> use) {
   container->SetActive(true);
+  currentSelectedItem_ = &item;
   currentItemTransform = item.ItemTransform();
-  ShowMessage(*interactMessageMain, item.ItemData().interactableMessage);
-  ShowMessage(*interactMessage2, item.ItemData().interactableMessage2);
+  SetUIState(item.ItemData());
+  SetButtonListener(std::move(use));
+}
+
+void InteractablePanelUI::SetUIState(const ItemDataBase& data) {
+  ShowMessage(*interactMessageMain, data.interactableMessage);
+  ShowMessage(*interactMessage2, data.interactableMessage2);
   interactButton->Object().SetActive(true);
+}
+
+void InteractablePanelUI::SetButtonListener(std::function<void()> use) {
   interactButton->OnClick.Clear();
-  interactButton->OnClick.Add(this, [this, offered = Ref(&item), use = std::move(use)] {
+  interactButton->OnClick.Add(this, [this, use = std::move(use)] {
     // An offer can be a second old, and the item gone or withdrawn since.
-    if (offered && offered->IsAvailable()) use();
+    if (currentSelectedItem_ && currentSelectedItem_->IsAvailable()) use();
     Reset();
   });
 }
@@ -90,8 +101,9 @@ void InteractablePanelUI::Button_OnPickButtonClicked() {
 void InteractablePanelUI::Reset() {
   availablePickableItem_ = nullptr;
   availableItemToInteract_ = nullptr;
+  currentSelectedItem_ = nullptr;
   currentItemTransform = nullptr;
-  container->SetActive(false);
+  if (container) container->SetActive(false);
 }
 
 }  // namespace Quorvale

@@ -11,6 +11,7 @@ namespace Quorvale {
 class Button;
 class InteractableItemBase;
 class ItemBase;
+struct ItemDataBase;
 class PickableItemBase;
 class Text;
 
@@ -33,11 +34,14 @@ class InteractablePanelUI : public Component {
  private:
   void CheckForAvailableItem();
   void Offer(ItemBase& item, std::function<void()> use);
+  void SetUIState(const ItemDataBase& data);
+  void SetButtonListener(std::function<void()> use);
   void Button_OnPickButtonClicked();
   void Reset();
 
   Ref<PickableItemBase> availablePickableItem_;
   Ref<InteractableItemBase> availableItemToInteract_;
+  Ref<ItemBase> currentSelectedItem_;
 };
 
 }  // namespace Quorvale

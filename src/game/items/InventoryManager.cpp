@@ -101,8 +101,9 @@ void InventoryManager::Show_Inventory() {
   GameCanvas& hud = *GameCanvas::Instance;
   isInventoryOpened ? hud.Hide_GameUI() : hud.Show_GameUI();
   HeroPlayerScript::Instance->FPSHands->SetActive(!isInventoryOpened);
-  if (MapManager::Instance)
+  if (MapManager::Instance) {
     MapManager::Instance->OpenMapBtn->Object().SetActive(!isInventoryOpened);
+  }
 
   SlotContainer->SetActive(isInventoryOpened);
   ringCamera->SetActive(isInventoryOpened);
@@ -117,7 +118,7 @@ void InventoryManager::Show_Inventory() {
     hud.See_Inventory_Image->SetActive(false);
     hud.Button_Inventory_Drop->SetActive(Count() > 0);
   }
-  ShowFrontItem();
+  resetUI();
 }
 
 void InventoryManager::Go_Left() {
@@ -132,10 +133,10 @@ void InventoryManager::Turn(int steps) {
   CurrentItemIndex = (CurrentItemIndex + steps + kCapacity) % kCapacity;
   SlotContainer->SetLocalRotation(Euler(0, kSlotDegrees * static_cast<float>(CurrentItemIndex), 0));
   AudioManager::Instance->Play_Audio_GoLeftRightButton();
-  ShowFrontItem();
+  resetUI();
 }
 
-void InventoryManager::ShowFrontItem() const {
+void InventoryManager::resetUI() const {
   const UniversalItemScript* item = Front();
   const ItemType type = item != nullptr ? item->ItemData().itemType : ItemType::None;
   const bool goesIntoDevice = type == ItemType::VideoTape || type == ItemType::SwitchLever;

@@ -52,7 +52,7 @@ class InventoryManager : public Component {
   int IndexOf(ItemType type) const;  // Count() if there is none.
   UniversalItemScript* Front() const;
   void Turn(int steps);
-  void ShowFrontItem() const;
+  void resetUI() const;  // The label and the Use button, for the item in front.
   Routine FlagDropping();
 };
 

@@ -23,48 +23,39 @@ std::optional<float> ViewAngle(const SceneObject& viewpoint, const ItemBase& ite
 }  // namespace
 
 template <class Item>
-void ItemScan<Item>::OnEnable() {
-  TimedGameEvents::OnOneSecondTimedEvent.Add(this, &ItemScan::Scan);
-  started_.Add(this, &ItemScan::Register);
-  used_.Add(this, &ItemScan::OnUsed);
-  QuorvaleGameEvents::OnCameraInitialized.Add(this, &ItemScan::OnCameraInitialized);
-}
-
-template <class Item>
-void ItemScan<Item>::OnDisable() {
-  TimedGameEvents::OnOneSecondTimedEvent.RemoveAll(this);
-  started_.RemoveAll(this);
-  used_.RemoveAll(this);
-  QuorvaleGameEvents::OnCameraInitialized.RemoveAll(this);
-}
-
-template <class Item>
 void ItemScan<Item>::Register(Ref<Item> item) {
   if (std::ranges::count(items_, item) == 0) items_.push_back(item);
 }
 
 template <class Item>
-void ItemScan<Item>::OnUsed(Ref<Item> item) {
-  if (!item || std::ranges::count(items_, item) == 0) return;
-  if (!OutlastsUse(*item)) std::erase(items_, item);
-  offered_.Raise(nullptr);
+bool ItemScan<Item>::Withdraw(Ref<Item> item, bool staysListed) {
+  if (!item || std::ranges::count(items_, item) == 0) return false;
+  if (!staysListed) std::erase(items_, item);
+  Choose(nullptr);
+  return true;
+}
+
+template <class Item>
+void ItemScan<Item>::Choose(Ref<Item> item) {
+  chosen_ = item;
+  nearestItemTransform = item ? item->ItemTransform() : nullptr;
 }
 
 template <class Item>
 void ItemScan<Item>::OnCameraInitialized(Ref<TouchpadFPSLook> look) {
-  viewpoint_ = &look->Object();
+  playerTransform = &look->Object();
 }
 
 template <class Item>
-Ref<Item> ItemScan<Item>::Choose() const {
-  if (!viewpoint_) return nullptr;
-  Ref<Item> chosen;
+void ItemScan<Item>::Scan() {
+  Choose(nullptr);
+  if (!playerTransform) return;
   Ref<Item> nearest;
   float nearestDistance = kInfinity;
   float bestAngle = 180;
   for (const Ref<Item>& item : items_) {
     if (!item || !item->HasItemData()) continue;
-    const float distance = Distance(viewpoint_->Position(), item->Object().Position());
+    const float distance = Distance(playerTransform->Position(), item->Object().Position());
     if (distance < nearestDistance) {
       nearestDistance = distance;
       nearest = item;
@@ -72,13 +63,12 @@ Ref<Item> ItemScan<Item>::Choose() const {
     if (distance >= item->ItemData().minDistance) continue;
 
     // It is the nearest so far that is tested, so an item hides the farther ones that follow it.
-    const std::optional<float> angle = ViewAngle(*viewpoint_, *nearest);
+    const std::optional<float> angle = ViewAngle(*playerTransform, *nearest);
     if (angle && *angle < bestAngle) {
       bestAngle = *angle;
-      chosen = nearest;
+      Choose(nearest);
     }
   }
-  return chosen;
 }
 
 template class ItemScan<PickableItemBase>;
@@ -88,18 +78,55 @@ QUORVALE_COMPONENT(PickableItemsHandler);
 QUORVALE_COMPONENT(InteractableItemsHandler);
 QUORVALE_COMPONENT(ShowDistanceSphere);
 
-PickableItemsHandler::PickableItemsHandler()
-    : ItemScan(QuorvaleGameEvents::OnPickableItemsInitialized,
-               QuorvaleGameEvents::OnPickableItemPicked,
-               QuorvaleGameEvents::OnPickableItemAvailableToPick) {}
+void PickableItemsHandler::OnEnable() {
+  using Self = PickableItemsHandler;
+  TimedGameEvents::OnOneSecondTimedEvent.Add(this, &Self::OnThreeSecondTimedEvent);
+  TimedGameEvents::OnOneSecondTimedEvent.Add(this, &Self::OnPickableItemIsAvailableToPick);
+  QuorvaleGameEvents::OnPickableItemsInitialized.Add(this, &Self::OnPickableItemsInitialized);
+  QuorvaleGameEvents::OnPickableItemPicked.Add(this, &Self::OnPickableItemPicked);
+  QuorvaleGameEvents::OnCameraInitialized.Add(this, &Self::OnCameraInitialized);
+}
 
-InteractableItemsHandler::InteractableItemsHandler()
-    : ItemScan(QuorvaleGameEvents::OnInteractableItemsInitialized,
-               QuorvaleGameEvents::OnInteractableItemHasBeenInteracted,
-               QuorvaleGameEvents::OnInteractableItemAvailableToPick) {}
+void PickableItemsHandler::OnDisable() {
+  TimedGameEvents::OnOneSecondTimedEvent.RemoveAll(this);
+  QuorvaleGameEvents::OnPickableItemsInitialized.RemoveAll(this);
+  QuorvaleGameEvents::OnPickableItemPicked.RemoveAll(this);
+  QuorvaleGameEvents::OnCameraInitialized.RemoveAll(this);
+}
 
-bool InteractableItemsHandler::OutlastsUse(const InteractableItemBase& item) const {
-  return item.ItemData().allowMultiInteractions;
+void PickableItemsHandler::OnPickableItemIsAvailableToPick() {
+  QuorvaleGameEvents::OnPickableItemAvailableToPick.Raise(chosen_);
+}
+
+void PickableItemsHandler::OnPickableItemPicked(Ref<PickableItemBase> item) {
+  if (Withdraw(item, false)) OnPickableItemIsAvailableToPick();
+}
+
+void InteractableItemsHandler::OnEnable() {
+  using Self = InteractableItemsHandler;
+  TimedGameEvents::OnOneSecondTimedEvent.Add(this, &Self::CheckForNearInteractableItems);
+  TimedGameEvents::OnOneSecondTimedEvent.Add(this, &Self::OnInteractableItemIsAvailableToPick);
+  QuorvaleGameEvents::OnInteractableItemsInitialized.Add(this,
+                                                         &Self::OnInteractableItemsInitialized);
+  QuorvaleGameEvents::OnInteractableItemHasBeenInteracted.Add(this,
+                                                              &Self::OnInteractableItemPicked);
+  QuorvaleGameEvents::OnCameraInitialized.Add(this, &Self::OnCameraInitialized);
+}
+
+void InteractableItemsHandler::OnDisable() {
+  TimedGameEvents::OnOneSecondTimedEvent.RemoveAll(this);
+  QuorvaleGameEvents::OnInteractableItemsInitialized.RemoveAll(this);
+  QuorvaleGameEvents::OnInteractableItemHasBeenInteracted.RemoveAll(this);
+  QuorvaleGameEvents::OnCameraInitialized.RemoveAll(this);
+}
+
+void InteractableItemsHandler::OnInteractableItemIsAvailableToPick() {
+  QuorvaleGameEvents::OnInteractableItemAvailableToPick.Raise(chosen_);
+}
+
+void InteractableItemsHandler::OnInteractableItemPicked(Ref<InteractableItemBase> item) {
+  const bool reusable = item && item->HasItemData() && item->ItemData().allowMultiInteractions;
+  if (Withdraw(item, reusable)) OnInteractableItemIsAvailableToPick();
 }
 
 void ShowDistanceSphere::Describe(Description<ShowDistanceSphere>& type) {

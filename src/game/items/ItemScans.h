@@ -15,45 +15,45 @@ class TouchpadFPSLook;
 template <class Item>
 class ItemScan : public Component {
  public:
-  using ItemEvent = Event<Ref<Item>>;
+  void OnCameraInitialized(Ref<TouchpadFPSLook> look);
 
-  void OnEnable() override;
-  void OnDisable() override;
+  Ref<SceneObject> nearestItemTransform;  // Of the chosen item, if any.
+  Ref<SceneObject> playerTransform;       // The viewpoint.
 
  protected:
-  ItemScan(ItemEvent& started, ItemEvent& used, ItemEvent& offered)
-      : started_(started), used_(used), offered_(offered) {}
+  void Register(Ref<Item> item);
+  // Ends the offer of an item that has been used. False if the item is not listed.
+  bool Withdraw(Ref<Item> item, bool staysListed);
+  void Scan();
 
-  virtual bool OutlastsUse(const Item& item) const = 0;
+  Ref<Item> chosen_;
 
  private:
-  void Register(Ref<Item> item);
-  void OnUsed(Ref<Item> item);
-  void OnCameraInitialized(Ref<TouchpadFPSLook> look);
-  void Scan() { offered_.Raise(Choose()); }
-  Ref<Item> Choose() const;
+  void Choose(Ref<Item> item);
 
-  ItemEvent& started_;
-  ItemEvent& used_;
-  ItemEvent& offered_;
   std::vector<Ref<Item>> items_;  // In the order in which they started.
-  Ref<SceneObject> viewpoint_;
 };
 
 class PickableItemsHandler : public ItemScan<PickableItemBase> {
  public:
-  PickableItemsHandler();
+  void OnEnable() override;
+  void OnDisable() override;
 
- private:
-  bool OutlastsUse(const PickableItemBase& /*item*/) const override { return false; }
+  void OnThreeSecondTimedEvent() { Scan(); }  // Every second, despite its name.
+  void OnPickableItemIsAvailableToPick();
+  void OnPickableItemsInitialized(Ref<PickableItemBase> item) { Register(item); }
+  void OnPickableItemPicked(Ref<PickableItemBase> item);
 };
 
 class InteractableItemsHandler : public ItemScan<InteractableItemBase> {
  public:
-  InteractableItemsHandler();
+  void OnEnable() override;
+  void OnDisable() override;
 
- private:
-  bool OutlastsUse(const InteractableItemBase& item) const override;
+  void CheckForNearInteractableItems() { Scan(); }
+  void OnInteractableItemIsAvailableToPick();
+  void OnInteractableItemsInitialized(Ref<InteractableItemBase> item) { Register(item); }
+  void OnInteractableItemPicked(Ref<InteractableItemBase> item);
 };
 
 // With --gizmos, draws the range of the item on its object.

@@ -27,9 +27,9 @@ constexpr std::array<DepthTests, 5> kDepthTests{{
 QUORVALE_COMPONENT(OutlineQuorvale);
 
 void OutlineQuorvale::Describe(Description<OutlineQuorvale>& type) {
-  type.Field("OutlineMode", &OutlineQuorvale::OutlineMode);
-  type.Field("OutlineColor", &OutlineQuorvale::OutlineColor);
-  type.Field("OutlineWidth", &OutlineQuorvale::OutlineWidth);
+  type.Field("OutlineMode", &OutlineQuorvale::outlineMode);
+  type.Field("OutlineColor", &OutlineQuorvale::outline_Color_2);
+  type.Field("OutlineWidth", &OutlineQuorvale::outline_Width);
 }
 
 void OutlineQuorvale::Awake() { renderers_ = Object().GetAllInChildren<ModelRenderer>(); }
@@ -37,12 +37,13 @@ void OutlineQuorvale::Awake() { renderers_ = Object().GetAllInChildren<ModelRend
 void OutlineQuorvale::OnEnable() { Update(); }
 
 void OutlineQuorvale::Update() {
-  const auto [mask, fill] = kDepthTests.at(static_cast<std::size_t>(OutlineMode));
-  Apply(Outline{OutlineColor, Width(), mask, fill});
+  const auto [mask, fill] = kDepthTests.at(static_cast<std::size_t>(outlineMode));
+  Apply(Outline{outline_Color_2, Width(), mask, fill});
 }
 
 void OutlineQuorvale::OnDisable() {
-  blinkState_ = false;
+  // An item that is merely put out of sight comes back glowing, as it believes it is.
+  if (!Enabled()) blinkState_ = false;
   Apply(std::nullopt);
 }
 
@@ -53,7 +54,7 @@ void OutlineQuorvale::ShowHideBlinking(bool isShowBlinking, int thickness) {
 }
 
 float OutlineQuorvale::Width() const {
-  if (!blinkState_) return OutlineMode == Mode::SilhouetteOnly ? 0 : OutlineWidth;
+  if (!blinkState_) return outlineMode == Mode::SilhouetteOnly ? 0 : outline_Width;
   // A second out and a second back.
   const float swell = 1 - std::abs(std::fmod(Time::Now() - pulseStart_, 2.0F) - 1);
   return Lerp(1.0F, pulsePeak_, SmoothStep(swell));

@@ -32,9 +32,14 @@ class OutlineQuorvale : public Component {
   // Starts or ends the pulse, which swells from a width of 1 to `thickness` and back.
   void ShowHideBlinking(bool isShowBlinking, int thickness);
 
-  Mode OutlineMode = Mode::OutlineAll;
-  Color OutlineColor{1};
-  float OutlineWidth = 0;  // While it does not pulse.
+  // The outline follows these from the next frame.
+  Mode& OutlineMode() { return outlineMode; }
+  Color& OutlineColor() { return outline_Color_2; }
+  float& OutlineWidth() { return outline_Width; }
+
+  Mode outlineMode = Mode::OutlineAll;
+  Color outline_Color_2{1};
+  float outline_Width = 0;  // While it does not pulse.
 
  private:
   float Width() const;

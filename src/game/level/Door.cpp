@@ -55,9 +55,9 @@ void Door::Interact() { OnTouch(); }
 
 void Door::OnTouch() {
   if (ForceAccess || (!isLocked && !NeedToFinishObjective)) return SetDoorState(!open);
-  refusal_.Show(*this,
-                NeedToFinishObjective ? SubtitleType::Door_Objective : SubtitleType::Door_ItsLocked,
-                1);
+  showPlayerDialogIE.Show(
+      *this, NeedToFinishObjective ? SubtitleType::Door_Objective : SubtitleType::Door_ItsLocked,
+      1);
 }
 
 void Door::SetDoorState(bool state) {

@@ -36,7 +36,7 @@ class Door : public InteractableItemBase {
   Routine Swing(float yaw, float seconds);
 
   RoutineHandle RotateIE;
-  PacedSubtitle refusal_;
+  PacedSubtitle showPlayerDialogIE;
 };
 
 }  // namespace Quorvale

@@ -4,6 +4,11 @@
 #include "engine/scene/Ease.h"
 
 namespace Quorvale {
+namespace {
+
+float TurnSeconds() { return Random::Range(1.0F, 2.0F); }
+
+}  // namespace
 
 QUORVALE_COMPONENT(DoorMan);
 
@@ -17,17 +22,19 @@ void DoorMan::Describe(Description<DoorMan>& type) {
 }
 
 void DoorMan::Awake() {
-  closed_ = {Door0Obj->LocalRotation(), Door1Obj->LocalRotation()};
-  open_ = {AngleAxis(Open0Degree, kUp) * closed_[0], AngleAxis(Open1Degree, kUp) * closed_[1]};
+  CloseDoor0Rotation = Door0Obj->LocalRotation();
+  CloseDoor1Rotation = Door1Obj->LocalRotation();
+  OpenDoor0Rotation = AngleAxis(Open0Degree, kUp) * CloseDoor0Rotation;
+  OpenDoor1Rotation = AngleAxis(Open1Degree, kUp) * CloseDoor1Rotation;
 }
 
-void DoorMan::OpenDoors() { TurnLeaves(open_); }
-void DoorMan::CloseDoors() { TurnLeaves(closed_); }
+void DoorMan::OpenDoors() { TurnLeaves(OpenDoor0Rotation, OpenDoor1Rotation); }
+void DoorMan::CloseDoors() { TurnLeaves(CloseDoor0Rotation, CloseDoor1Rotation); }
 
-void DoorMan::TurnLeaves(const Rotations& rotations) {
+void DoorMan::TurnLeaves(const Quat& rotation0, const Quat& rotation1) {
   ResetAnimatino();
-  StartRoutine(EaseLocalRotation(Door0Obj, rotations[0], Random::Range(1.0F, 2.0F)));
-  StartRoutine(EaseLocalRotation(Door1Obj, rotations[1], Random::Range(1.0F, 2.0F)));
+  StartRoutine(EaseLocalRotation(Door0Obj, rotation0, TurnSeconds()));
+  StartRoutine(EaseLocalRotation(Door1Obj, rotation1, TurnSeconds()));
 }
 
 }  // namespace Quorvale

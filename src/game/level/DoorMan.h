@@ -1,8 +1,6 @@
 // A double door that scene events open and shut. Each leaf takes its own time.
 #pragma once
 
-#include <array>
-
 #include "engine/scene/Component.h"
 
 namespace Quorvale {
@@ -23,12 +21,12 @@ class DoorMan : public Component {
   float Open1Degree = 0;
 
  private:
-  using Rotations = std::array<Quat, 2>;
+  void TurnLeaves(const Quat& rotation0, const Quat& rotation1);
 
-  void TurnLeaves(const Rotations& rotations);
-
-  Rotations open_;
-  Rotations closed_;
+  Quat OpenDoor0Rotation;
+  Quat OpenDoor1Rotation;
+  Quat CloseDoor0Rotation;
+  Quat CloseDoor1Rotation;
 };
 
 }  // namespace Quorvale

@@ -64,7 +64,7 @@ void ElevatorMan::SetHasElectcity(bool state) {
 }
 
 void ElevatorMan::LiftBtnCE() {
-  if (travelling_) return;
+  if (Travelling()) return;
   if (!HasElecticity) return UIManager::Instance->ShowSubtitle(SubtitleType::NoElectricity, 1);
   if (!IsNeeded) return UIManager::Instance->ShowSubtitle(SubtitleType::DontNeedItNow, 2);
   OnLiftAccess.Raise();
@@ -73,12 +73,11 @@ void ElevatorMan::LiftBtnCE() {
 }
 
 void ElevatorMan::GoToFloor(Ref<FloorLiftStation> target) {
-  if (travelling_) return;
+  if (Travelling()) return;
   BGM->Stop();
   SetLights(true, false);
   if (target->floorNumber == CurrentStation->floorNumber) return OpenAt(target);
-  travelling_ = true;
-  StartRoutine(Travel(target));
+  CallLiftIE = StartRoutine(Travel(target));
   StartRoutine(BlinkArrows(target));
 }
 
@@ -89,21 +88,23 @@ Routine ElevatorMan::Travel(Ref<FloorLiftStation> target) {
   co_await GameSeconds(TravelTime / 2);
   AttachRiders();
   co_await GameSeconds(kSecondsBeforeJump);
+  ReleaseStrays();
   Body->SetPosition(target->LandingPos->Position());
   co_await GameSeconds(TravelTime / 2);
   SetLights(false, true);
   target->SetLights(true, false);
   co_await GameSeconds(kSecondsBeforeOpening);
   OpenAt(target);
-  travelling_ = false;
+  CallLiftIE = {};  // A listener may send the cabin on.
+  ReleaseStrays();
   OnLiftReachAtStation.Raise(target);
-  ReleaseRiders();
+  for (const Ref<CanLift>& rider : std::exchange(ObjectsUnderLift, {})) Release(rider);
 }
 
 Routine ElevatorMan::BlinkArrows(Ref<FloorLiftStation> target) {
   const bool down = target->floorNumber < CurrentStation->floorNumber;
   for (const Ref<FloorLiftStation>& station : AllLiftStations) station->SetLights(false, true);
-  for (bool arrowLit = true; travelling_; arrowLit = !arrowLit) {
+  for (bool arrowLit = true; Travelling(); arrowLit = !arrowLit) {
     for (const Ref<FloorLiftStation>& station : AllLiftStations) {
       station->ShowArrows(arrowLit && !down, arrowLit && down);
     }
@@ -133,14 +134,23 @@ void ElevatorMan::AttachRiders() {
   }
 }
 
-void ElevatorMan::ReleaseRiders() {
+// A player who is caught as the doors close wakes in his ward, and must not be carried from there.
+void ElevatorMan::ReleaseStrays() {
   for (const Ref<CanLift>& rider : std::exchange(ObjectsUnderLift, {})) {
-    if (!rider) continue;
-    Log::Info("this left from lift {}", rider->Object().name);
-    rider->ResetPrent();
-    rider->IsInLift = false;
+    if (rider && DetactorInRange->IsInThisBox(rider->Object())) {
+      ObjectsUnderLift.push_back(rider);
+    } else {
+      Release(rider);
+    }
   }
-  isPlayerInLift = false;
+}
+
+void ElevatorMan::Release(const Ref<CanLift>& rider) {
+  if (!rider) return;
+  Log::Info("this left from lift {}", rider->Object().name);
+  rider->ResetPrent();
+  rider->IsInLift = false;
+  if (rider->Object().tag == "Player") isPlayerInLift = false;
 }
 
 }  // namespace Quorvale

@@ -31,7 +31,7 @@ class ElevatorMan : public LiftGate {
   void SetHasElectcity(bool state);
   void LiftBtnCE();
   void GoToFloor(Ref<FloorLiftStation> target);
-  bool Travelling() const { return travelling_; }
+  bool Travelling() const { return CallLiftIE.Running(); }
 
   static inline Ref<ElevatorMan> Instance;
 
@@ -55,9 +55,10 @@ class ElevatorMan : public LiftGate {
   Routine BlinkArrows(Ref<FloorLiftStation> target);
   void OpenAt(Ref<FloorLiftStation> station);
   void AttachRiders();
-  void ReleaseRiders();
+  void ReleaseStrays();
+  void Release(const Ref<CanLift>& rider);
 
-  bool travelling_ = false;
+  RoutineHandle CallLiftIE;
 };
 
 }  // namespace Quorvale

@@ -57,7 +57,8 @@ void PinLock::Awake() {
 
 void PinLock::Start() {
   passKey = Password;
-  for (const Ref<Button>& button : BtnParent->GetAllInChildren<Button>()) {
+  AllButtons = BtnParent->GetAllInChildren<Button>();
+  for (const Ref<Button>& button : AllButtons) {
     const Ref<Text> label = button->Object().GetInChildren<Text>();
     button->OnClick.Add(this, [this, label] { WriteSomething(label->text); });
   }
@@ -98,7 +99,7 @@ void PinLock::Judge() {
   } else if (display.text == passKey) {
     display.text = "correct";
     display.color = kRightColor;
-    Dismiss(kSuccessFadeSeconds, [this] { Unlock(); });
+    unlocking_ = Dismiss(kSuccessFadeSeconds, [this] { Unlock(); });
     MainSource->Play(CorrectAC);
   } else {
     display.text = "!wrong!";
@@ -122,6 +123,8 @@ void PinLock::ShowLamps(bool unlocked) {
 }
 
 void PinLock::OpenUIPanel() {
+  // The prompt is back before the panel has faded, and a new fade would cancel the right code.
+  if (unlocking_.Running()) return;
   PinShowTxt->text.clear();
   SetShown(*MainCanvasGroup, true);
   MainCanvasGroup->alpha = 0;
@@ -136,12 +139,12 @@ void PinLock::CloseUIPanel() {
 
 void PinLock::CloseIfGameFinish() { Dismiss(kFadeSeconds, {}); }
 
-void PinLock::Dismiss(float seconds, std::function<void()> then) {
+RoutineHandle PinLock::Dismiss(float seconds, std::function<void()> then) {
   // A tap on the fading panel's close button would otherwise cancel a right code.
   MainCanvasGroup->interactable = false;
-  StartRoutine(FadeAway(MainCanvasGroup, seconds, Clock::Game, std::move(then)));
   UIManager::Instance->OnGameFinishEvent.RemoveAll(this);
   GiveControl(Control::Body | Control::Look);
+  return StartRoutine(FadeAway(MainCanvasGroup, seconds, Clock::Game, std::move(then)));
 }
 
 }  // namespace Quorvale

@@ -8,6 +8,7 @@ namespace Quorvale {
 
 class AudioClip;
 class AudioSource;
+class Button;
 class CanvasGroup;
 class InteractCalling;
 class Text;
@@ -37,6 +38,7 @@ class PinLock : public Component {
   Ref<CanvasGroup> MainCanvasGroup;
   Ref<Text> PinShowTxt;
   Ref<SceneObject> BtnParent;
+  std::vector<Ref<Button>> AllButtons;
   Ref<SceneObject> GreenLight;
   Ref<SceneObject> RedLight;
   Ref<AudioSource> MainSource;
@@ -49,8 +51,10 @@ class PinLock : public Component {
   void Judge();
   void ShowLamps(bool unlocked);
   void CloseIfGameFinish();
-  void Dismiss(float seconds, std::function<void()> then);
+  RoutineHandle Dismiss(float seconds, std::function<void()> then);
   void Unlock();
+
+  RoutineHandle unlocking_;
 };
 
 }  // namespace Quorvale

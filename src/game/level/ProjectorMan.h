@@ -23,7 +23,7 @@ class ProjectorMan : public Component {
   void SetCanAccess(bool state);
   void OnHandleOn();
   bool InsertVideoTape();
-  void ShowDialog(SubtitleType msg, int time) { dialog_.Show(*this, msg, time); }
+  void ShowDialog(SubtitleType msg, int time) { ShowDialogIE.Show(*this, msg, time); }
   void OnVideoFinish();
 
   bool CanAccess = false;
@@ -44,7 +44,7 @@ class ProjectorMan : public Component {
   Routine HoldPictureForEnglish();
 
   Ref<AudioSource> audioSource;
-  PacedSubtitle dialog_;
+  PacedSubtitle ShowDialogIE;
 };
 
 }  // namespace Quorvale

@@ -54,7 +54,6 @@ class GameCanvas : public Component {
   void FlashLight_BlueEffect_Up();
 
   void Click_Inventory();
-  void CloseInventory();  // If it is open.
   void Click_Inventory_NoHands();
   void Click_Inventory_UseIt();
   void Click_Inventory_Drop();

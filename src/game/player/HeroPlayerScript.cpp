@@ -101,8 +101,9 @@ void HeroPlayerScript::GetDamage(int damage) {
 
   DeactivatePlayer();
   hud.Show_GameOverPanel();
-  for (const auto& hand : {FPSHands, Hand_FlashLight, Hand_Pistol, Hand_Key})
+  for (const auto& hand : {FPSHands, Hand_FlashLight, Hand_Pistol, Hand_Key}) {
     hand->SetActive(false);
+  }
 }
 
 void HeroPlayerScript::Get_Health(int amount) {

@@ -1,6 +1,7 @@
 #include "game/player/PlayerControl.h"
 
 #include "engine/scene/Ease.h"
+#include "game/player/FirstPersonController.h"
 #include "game/player/GameCanvas.h"
 #include "game/player/HeroPlayerScript.h"
 #include "game/player/TouchpadFPSLook.h"
@@ -30,6 +31,8 @@ void SetControl(Control controls, bool his) {
 void TakeControl(Control controls) { SetControl(controls, false); }
 
 void GiveControl(Control controls) { SetControl(controls, true); }
+
+bool IsBodyTaken() { return !HeroPlayerScript::Instance->firstPersonController->Enabled(); }
 
 Routine PinCamera(Ref<SceneObject> viewpoint) {
   TouchpadFPSLook::Instance->isStickToController = false;

@@ -21,6 +21,8 @@ constexpr Control operator|(Control a, Control b) {
 
 void TakeControl(Control controls);
 void GiveControl(Control controls);
+// While something holds him the bag and the map stay shut, since closing them would set him free.
+bool IsBodyTaken();
 
 // Detaches the camera from the player, eases it to a viewpoint, which may move, and holds it there
 // until the routine is stopped. Stopping it does not attach the camera again.

@@ -23,8 +23,8 @@ class SimpleJoystick : public PointerHandler {
 
   float MovementRange = 50;  // In canvas units.
   bool HideOnRelease = false;
-  bool MoveBase =
-      true;  // With SnapsToFinger, the base follows a finger that goes beyond the range.
+  // With SnapsToFinger, the base follows a finger that goes beyond the range.
+  bool MoveBase = true;
   bool SnapsToFinger = true;
   ControlMovementDirection JoystickMoveAxis = ControlMovementDirection::Both;
   Ref<Image> JoystickBase;

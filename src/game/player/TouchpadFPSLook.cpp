@@ -7,6 +7,7 @@
 #include "engine/scene/Ease.h"
 #include "game/core/QuorvaleGameEvents.h"
 #include "game/player/AdvancedGameManager.h"
+#include "game/ui/Cursor.h"
 
 namespace Quorvale {
 namespace {
@@ -18,9 +19,7 @@ float Wander(float x, float y) { return glm::perlin(Vec2(x, y)) / 2; }
 
 void CaptureCursor(bool captured) {
   if (!AdvancedGameManager::isPcControls) return;
-  Input& input = Service<Input>();
-  input.SetCursorLocked(captured);
-  input.cursorVisible = !captured;
+  captured ? LockCursor() : FreeCursor();
 }
 
 }  // namespace

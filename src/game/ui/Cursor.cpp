@@ -3,11 +3,17 @@
 #include "engine/input/Input.h"
 
 namespace Quorvale {
+namespace {
 
-void FreeCursor() {
+void SetCursorFree(bool free) {
   auto& input = Service<Input>();
-  input.SetCursorLocked(false);
-  input.cursorVisible = true;
+  input.SetCursorLocked(!free);
+  input.cursorVisible = free;
 }
+
+}  // namespace
+
+void FreeCursor() { SetCursorFree(true); }
+void LockCursor() { SetCursorFree(false); }
 
 }  // namespace Quorvale

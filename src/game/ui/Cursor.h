@@ -5,5 +5,6 @@ namespace Quorvale {
 
 // Unlocks and shows it. The player's camera captures it again once he is turning it.
 void FreeCursor();
+void LockCursor();  // And hides it.
 
 }  // namespace Quorvale

@@ -7,6 +7,7 @@
 
 namespace Quorvale {
 
+class Button;
 class PostVolume;
 struct PostProfile;
 
@@ -21,9 +22,10 @@ class EnviroStylePicker : public Referent {
   void Apply() const;
 
   std::vector<Asset<PostProfile>> profiles_;
-  std::vector<Ref<SceneObject>> borders_;
+  std::vector<Ref<Button>> AllStyleSelectBtns;
+  std::vector<Ref<SceneObject>> AllStyleSelectBorder;
   Ref<PostVolume> volume_;
-  int selected_ = 0;
+  int SelectedEnviroStyle = 0;
 };
 
 }  // namespace Quorvale

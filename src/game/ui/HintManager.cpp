@@ -87,9 +87,9 @@ void HintManager::OnHintBtnCE() {
   HintButtonIcon->SetEnabled(false);
 }
 
-void HintManager::OpenPopUP() { SetShown(*MainPanelGroup, true, kPanelFade, *this); }
+void HintManager::OpenPopUP() { SetActiveCanvasGroup(*MainPanelGroup, true, kPanelFade); }
 
-void HintManager::ClosePopUP() { SetShown(*MainPanelGroup, false, kPanelFade, *this); }
+void HintManager::ClosePopUP() { SetActiveCanvasGroup(*MainPanelGroup, false, kPanelFade); }
 
 void HintManager::PopUpOKBtnCE() {
   ClosePopUP();
@@ -105,6 +105,10 @@ void HintManager::HideText() {
 void HintManager::RunAction() const {
   // A copy, since the action may arm another hint.
   if (const auto action = InvokeAsHint) action();
+}
+
+void HintManager::SetActiveCanvasGroup(CanvasGroup& group, bool state, float duration) {
+  SetShown(group, state, duration, *this);
 }
 
 }  // namespace Quorvale

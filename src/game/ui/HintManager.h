@@ -31,6 +31,7 @@ class HintManager : public Component {
   void OpenPopUP();
   void ClosePopUP();
   void PopUpOKBtnCE();
+  void SetActiveCanvasGroup(CanvasGroup& group, bool state, float duration);
 
   static inline Ref<HintManager> Instance;
 

@@ -64,13 +64,19 @@ void SequenceBtnInstruction::Describe(Description<SequenceBtnInstruction>& type)
   type.Field("NextButtonInstruction", &SequenceBtnInstruction::NextButtonInstruction);
 }
 
+void SequenceBtnInstruction::Validate() {
+  InstructionStep::Validate();
+  ThisButton = Object().Get<Button>();
+  if (!ThisButton) throw ContentError("the step has no button to wait for");
+}
+
 void SequenceBtnInstruction::OnClick() {
-  Ref(Object().Get<Button>())->OnClick.RemoveAll(this);
+  ThisButton->OnClick.RemoveAll(this);
   CompleteInstruction();
 }
 
 void SequenceBtnInstruction::OnShown() {
-  Ref(Object().Get<Button>())->OnClick.Add(this, &SequenceBtnInstruction::OnClick);
+  ThisButton->OnClick.Add(this, &SequenceBtnInstruction::OnClick);
 }
 
 void SequenceBtnInstruction::PassOn() {

@@ -7,6 +7,8 @@
 
 namespace Quorvale {
 
+class Button;
+
 class InstructionStep : public Component {
  public:
   static void Describe(Description<InstructionStep>& type);
@@ -47,8 +49,11 @@ class SequenceBtnInstruction : public InstructionStep {
  public:
   static void Describe(Description<SequenceBtnInstruction>& type);
 
+  void Validate() override;
+
   void OnClick();
 
+  Ref<Button> ThisButton;
   Ref<SequenceBtnInstruction> NextButtonInstruction;
 
  private:

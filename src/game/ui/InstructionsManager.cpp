@@ -66,8 +66,10 @@ InstructionPointOut& InstructionsManager::ShowInstruction(const InstructionDataS
   return *CurrentPointOut;
 }
 
+Vec2 InstructionsManager::ScreenCenterPoint() const { return Surface::Of(*MainPanel).ToScreen({}); }
+
 int InstructionsManager::GetInstructionPointOutType(Vec2 targetPosition) const {
-  const Vec2 offset = targetPosition - Surface::Of(*MainPanel).ToScreen({});
+  const Vec2 offset = targetPosition - ScreenCenterPoint();
   if (offset.x > 0) return offset.y > 0 ? 1 : 0;
   return offset.y > 0 ? 2 : 3;
 }

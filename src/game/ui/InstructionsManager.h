@@ -42,6 +42,7 @@ class InstructionsManager : public Component {
   static bool IsTeaching();
 
   InstructionPointOut& ShowInstruction(const InstructionDataSet& dataSet);
+  Vec2 ScreenCenterPoint() const;
   // The quarter of the screen: 0 lower right, 1 upper right, 2 upper left, 3 lower left.
   int GetInstructionPointOutType(Vec2 targetPosition) const;
 

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/TimedGameEvents.h"
+#include "game/items/InventoryManager.h"
 #include "game/scares/RainSFX.h"
 #include "game/ui/MapManager.h"
 
@@ -26,6 +27,7 @@ void MapLocatedPoint::StopRefreshContinue() {
 
 void MapLocatedPoint::RefreshContinue(float /*currentTime*/) {
   if (Random::Range(0, 10) < 5) return PointTransform->Object().SetActive(false);
+  ShowHide = !ShowHide;
   FindFloor();
   RefreshLocation();
 }
@@ -42,8 +44,9 @@ void MapLocatedPoint::RefreshLocation() const {
 }
 
 void MapLocatedPoint::RefreshVisibility() const {
-  // A marked item may have been used up since.
-  PointTransform->Object().SetActive(OriginObject &&
+  // A marked item may have been used up since, or be in the bag, whose ring is nowhere on the map.
+  const bool inWorld = OriginObject && OriginObject->GetInParents<InventoryManager>() == nullptr;
+  PointTransform->Object().SetActive(inWorld &&
                                      MapFloorNumber == MapManager::Instance->CurrentSelectedMap);
 }
 

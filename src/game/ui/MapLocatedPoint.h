@@ -26,6 +26,7 @@ struct MapLocatedPoint : Referent {
   Ref<RectTransform> PointTransform;
   Ref<SceneObject> OriginObject;
   bool SyncRotation = false;
+  bool ShowHide = false;  // Flips with every second in which the marker is not hidden.
 };
 
 }  // namespace Quorvale

@@ -53,7 +53,7 @@ void MapManager::Start() {
   CloseBtn->OnClick.Add(this, &MapManager::MapCloseBtnCE);
   LeftBtn->OnClick.Add(this, &MapManager::LeftBtnCE);
   RigthBtn->OnClick.Add(this, &MapManager::RightBtnCE);
-  SetShown(*MapPanelGroup, false, kPanelFade, *this);
+  SetActiveCanvasGroup(*MapPanelGroup, false, kPanelFade);
 
   PlayerPoint.OriginObject = &TouchpadFPSLook::Instance->Object();
   AddNewPoint(PlayerPoint);
@@ -72,8 +72,9 @@ void MapManager::AddNewPoint(MapLocatedPoint& newLocatedPoint) {
 }
 
 void MapManager::RemovePoint(const MapLocatedPoint& locatedPoint) {
-  if (std::erase(AllLocationPoint, &locatedPoint) > 0)
+  if (std::erase(AllLocationPoint, &locatedPoint) > 0) {
     locatedPoint.PointTransform->Object().Destroy();
+  }
 }
 
 void MapManager::ChangeRoomLockState(const std::string& roomName, bool state) {
@@ -87,8 +88,9 @@ void MapManager::ChangeRoomLockState(const std::string& roomName, bool state) {
 
 void MapManager::MapOpenBtnCE() {
   if (isMapOpen) return MapCloseBtnCE();
+  if (IsBodyTaken()) return;
   isMapOpen = true;
-  SetShown(*MapPanelGroup, true, kPanelFade, *this);
+  SetActiveCanvasGroup(*MapPanelGroup, true, kPanelFade);
   PlayerPoint.FindFloor();
   CurrentSelectedMap = PlayerPoint.MapFloorNumber;
   RefreshMapPanel();
@@ -99,7 +101,7 @@ void MapManager::MapOpenBtnCE() {
 
 void MapManager::MapCloseBtnCE() {
   if (!std::exchange(isMapOpen, false)) return;
-  SetShown(*MapPanelGroup, false, kPanelFade, *this);
+  SetActiveCanvasGroup(*MapPanelGroup, false, kPanelFade);
   GiveControl(Control::Look | Control::Body);
   if (OnResumeNeedToShowPlayUI) GameCanvas::Instance->Show_GameUI();
 }
@@ -137,6 +139,10 @@ void MapManager::RefreshAllPointVisiblity() {
   for (const Ref<MapLocatedPoint>& point : AllLocationPoint) {
     if (point) point->RefreshVisibility();
   }
+}
+
+void MapManager::SetActiveCanvasGroup(CanvasGroup& group, bool state, float duration) {
+  SetShown(group, state, duration, *this);
 }
 
 }  // namespace Quorvale

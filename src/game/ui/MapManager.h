@@ -45,6 +45,7 @@ class MapManager : public Component {
   void RefreshMapPanel();
   void RefreshAllPointLocationAndVisibility();
   void RefreshAllPointVisiblity();
+  void SetActiveCanvasGroup(CanvasGroup& group, bool state, float duration);
 
   static inline Ref<MapManager> Instance;
 

@@ -159,9 +159,8 @@ Routine UIManager::FlipQuickMsg() {
 }
 
 bool UIManager::StartDoingProcess(float totalSeconds, std::function<void()> completeCallBack) {
-  if (doingProcess_) return false;
-  doingProcess_ = true;
-  StartRoutine(CountDown(totalSeconds, std::move(completeCallBack)));
+  if (DoingProcessIE.Running()) return false;
+  DoingProcessIE = StartRoutine(CountDown(totalSeconds, std::move(completeCallBack)));
   return true;
 }
 
@@ -175,7 +174,7 @@ Routine UIManager::CountDown(float totalSeconds, std::function<void()> completeC
     co_await RealSeconds(0.1F);
   }
   StartRoutine(ChangeAlpha(DoingProcessGroup, 0, kProcessFade));
-  doingProcess_ = false;
+  DoingProcessIE = {};  // The callback may start another.
   if (completeCallBack) completeCallBack();
 }
 

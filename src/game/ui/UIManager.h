@@ -82,7 +82,7 @@ class UIManager : public Component {
   void ChangeRectScale(float targetScale, float moveDuration);
 
   bool OnResumeNeedToShowPlayUI = false;
-  bool doingProcess_ = false;
+  RoutineHandle DoingProcessIE;
   RoutineHandle ObjectiveScaleChangeIE;
   RoutineHandle showQuickMsgIE;
   RoutineHandle showPlayerDialogIE;

@@ -112,6 +112,7 @@ TEST_F(MechanismsTest, TheKeypadOpensToTheRightCodeAndClosesOnACatch) {
   lock.ChangePassword();
   Count(lock.OnUnlock);
   pilot.EnterCode(lock, lock.Password + "2951");
+  lock.OpenUIPanel();  // An impatient tap on the prompt, while the panel fades.
   game.RunFor(1.2F);
   EXPECT_EQ(raised, 1);
   EXPECT_TRUE(lock.GreenLight->Active() && Pilot::InControl());
@@ -121,6 +122,21 @@ TEST_F(MechanismsTest, TheKeypadOpensToTheRightCodeAndClosesOnACatch) {
   game.RunFor(1);
   EXPECT_FALSE(lock.MainCanvasGroup->Object().Active());
   EXPECT_FALSE(GameCanvas::Instance->CanInteract);
+}
+
+TEST_F(MechanismsTest, TheWirePanelKeepsTheBagAndTheMapShutAndClosesOnACatch) {
+  Resume();
+  auto& puzzle = game.Get<WireConnectPuzzle>("Wire puzzle");
+  puzzle.OpenBtnCE();
+  for (const Key key : {Key::I, Key::M}) {
+    game.Tap(key);
+    game.Tap(key);
+    EXPECT_FALSE(Pilot::InControl());
+  }
+
+  Director().CatchByDoctor();
+  game.RunFor(1);
+  EXPECT_FALSE(puzzle.MainUIGroup->Object().Active());
 }
 
 TEST_F(MechanismsTest, TheProjectorWantsTheTapeThenPowerAndHoldsItsPictureForEnglish) {
@@ -168,6 +184,19 @@ TEST_F(MechanismsTest, TheLiftCarriesOnlyWhoStandsInItHalfWayThroughTheTrip) {
   EXPECT_EQ(carried, (std::vector{false, false, true}));
   EXPECT_NEAR(Player().Position().y, Mark("Lift landing -1 spot").y, 0.3F);
   EXPECT_EQ(Player().Parent(), parent);
+}
+
+TEST_F(MechanismsTest, TheLiftLetsGoOfARiderWhoHasBeenTakenOutOfIt) {
+  Resume();
+  ElevatorMan& lift = *ElevatorMan::Instance;
+  StandAt("Lift landing 0 spot");
+  lift.GoToFloor(lift.AllLiftStations[1]);
+  ASSERT_TRUE(game.RunUntil([&] { return lift.isPlayerInLift; }, lift.TravelTime));
+
+  StandAt("First ward centre");
+  game.RunFor(1.5F);
+  EXPECT_FALSE(lift.isPlayerInLift);
+  EXPECT_LT(Distance(Player().Position(), Mark("First ward centre")), 1);
 }
 
 class WirePuzzleTest : public MechanismsTest, public testing::WithParamInterface<bool> {

@@ -10,7 +10,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
 #include "game/core/QuorvaleGameEvents.h"
-#include "game/items/ItemBase.h"
+#include "game/items/UniversalItemScript.h"
 #include "game/player/AdvancedGameManager.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/GameCanvas.h"
@@ -221,6 +221,31 @@ TEST_F(InterfaceTest, ThePromptPrefersAnAvailableDeviceToAnItem) {
   item.isAvailable = false;
   QuorvaleGameEvents::OnPickableItemAvailableToPick.Raise(&item);
   EXPECT_FALSE(Shown("Offer"));
+}
+
+TEST_F(InterfaceTest, AnOfferDoesNotOutlastTheHud) {
+  Play();
+  QuorvaleGameEvents::OnInteractableItemAvailableToPick.Raise(
+      &game.Get<InteractableItemBase>("Store locker"));
+  ASSERT_TRUE(Shown("Prompt button"));
+  UIManager::Instance->HidePlayUI();
+  UIManager::Instance->ShowPlayUI();
+  game.Tap(Key::E);
+  EXPECT_FALSE(HeroPlayerScript::Instance->isHiding);
+}
+
+TEST_F(InterfaceTest, AnItemHasNoMarkerWhileItIsInTheBag) {
+  Play();
+  auto& lever = game.Get<UniversalItemScript>("Lever handle");
+  MapLocatedPoint point;
+  point.OriginObject = &lever.Object();
+  MapManager::Instance->AddNewPoint(point);
+  MapManager::Instance->CurrentSelectedMap = point.MapFloorNumber;
+  point.RefreshLocation();
+  EXPECT_TRUE(point.PointTransform->Object().ActiveSelf());
+  lever.StoreThisItemInInventory();
+  point.RefreshLocation();
+  EXPECT_FALSE(point.PointTransform->Object().ActiveSelf());
 }
 
 TEST_F(InterfaceTest, ACatchClosesTheBagAndEachFailureRespawnsOnce) {
