@@ -173,13 +173,16 @@ void Playthrough::TreatWounds() {
   const Objective1& objective = Director().Objective1Man;
   if (objective.isFinish) return;
   Beat("first ward");
-  pilot.Use(*objective.torchItem);
+  if (objective.torchItem) pilot.Use(*objective.torchItem);
   pilot.Wait(1);
   LightTorch();
   Beat("torch");
-  for (const Ref<UniversalItemScript>& item : objective.ItemsToGet) pilot.Use(*item);
-  pilot.UseFromBag(ItemType::MedKit);
-  pilot.UseFromBag(ItemType::BPMedicine);
+  for (const Ref<UniversalItemScript>& item : objective.ItemsToGet) {
+    if (item && !Carries(item->ItemData().itemType)) pilot.Use(*item);
+  }
+  for (const ItemType remedy : {ItemType::MedKit, ItemType::BPMedicine}) {
+    if (Carries(remedy)) pilot.UseFromBag(remedy);
+  }
   pilot.WaitUntil([&] { return objective.isFinish; }, 10, "the wounds to be treated");
 }
 
