@@ -18,6 +18,8 @@ constexpr float kProbeSpacing = 1;
 constexpr int kMostProbesAlongASide = 32;
 constexpr float kFittingRadius = 0.8F;
 constexpr std::size_t kClusterTriangles = 64;
+constexpr float kNarrowestCluster = 0.25F;
+constexpr float kWidestCluster = 1;  // Or a glimpse through a doorway would draw every material.
 
 using Triangle = std::array<std::uint32_t, 3>;
 
@@ -192,7 +194,7 @@ class LayoutBuilder {
     for (const Triangle& triangle : triangles) centers.Add(Center(triangle));
     const Vec3 size = centers.Size();
     const int axis = std::ranges::max({0, 1, 2}, {}, [&](int i) { return size[i]; });
-    if (triangles.size() > kClusterTriangles && size[axis] > 0.25F) {
+    if (size[axis] > (triangles.size() > kClusterTriangles ? kNarrowestCluster : kWidestCluster)) {
       const auto upper = std::stable_partition(
           triangles.begin(), triangles.end(),
           [&](const Triangle& t) { return Center(t)[axis] < centers.Center()[axis]; });

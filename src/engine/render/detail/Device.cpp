@@ -5,6 +5,20 @@
 namespace Quorvale::Gpu {
 namespace {
 
+constexpr int kWidestNormalMap = 512;  // At quality 0, which is for devices short of memory.
+
+Bitmap Halved(const Bitmap& whole) {
+  Bitmap half(whole.width / 2, std::max(whole.height / 2, 1));
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      // Two corners of each four are enough for so smooth a picture.
+      const Rgba8 other = whole.At(2 * x + 1, std::min(2 * y + 1, whole.height - 1));
+      half.At(x, y) = Rgba8::From((whole.At(2 * x, 2 * y).ToColor() + other.ToColor()) / 2.0F);
+    }
+  }
+  return half;
+}
+
 void SetFilter(GLuint sampler, GLint minified, GLint magnified, GLint wrap) {
   glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minified);
   glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, magnified);
@@ -37,6 +51,7 @@ void Device::BeginFrame(int quality) {
   if (quality == quality_) return;
   quality_ = quality;
   programs_.clear();
+  textures_ = {};
   const Sampler& tiled = SamplerFor(Sampling::Tiled);
   SetFilter(tiled, quality == 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR,
             GL_REPEAT);
@@ -68,7 +83,9 @@ void Device::SetBlending(Blending blending) {
 
 void Device::Bind(Unit unit, const Texture& texture, Sampling sampling) {
   TextureCopy& copy = textures_.Of(texture.identity);
-  if (!copy.target && copy.version != texture.Version()) Upload(texture, copy);
+  if (!copy.target && copy.version != texture.Version()) {
+    Upload(texture, quality_ == 0 && unit == Unit::NormalMap && texture.Width() > kWidestNormalMap, copy);
+  }
   // Only files have mipmaps.
   Bind(unit, copy.target ? copy.target->color : copy.object,
        texture.IsFromFile() ? sampling : Sampling::Clamped);
@@ -87,8 +104,9 @@ const Target& Device::TargetFor(const Texture& texture) {
   return *target;
 }
 
-void Device::Upload(const Texture& texture, TextureCopy& copy) {
-  const Bitmap& bitmap = texture.Pixels();
+void Device::Upload(const Texture& texture, bool halved, TextureCopy& copy) {
+  const Bitmap half = halved ? Halved(texture.Pixels()) : Bitmap();
+  const Bitmap& bitmap = halved ? half : texture.Pixels();
   BindTexture(Unit::Upload, copy.object);
   if (copy.size == texture.Size()) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,

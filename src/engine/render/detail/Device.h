@@ -53,7 +53,7 @@ class Device {
     int version = 0;
   };
 
-  static void Upload(const Texture& texture, TextureCopy& copy);
+  static void Upload(const Texture& texture, bool halved, TextureCopy& copy);
   const Sampler& SamplerFor(Sampling sampling) const {
     return samplers_[static_cast<int>(sampling)];
   }

@@ -12,6 +12,8 @@ constexpr float kOnTopDepth = 0.02F;
 // Models are drawn before the rooms, since they hide more of the rooms than the rooms do of them.
 constexpr float kRoomOrder = 1000;
 
+constexpr float kSmallestModel = 0.02F;  // Its size against its distance: about one degree.
+
 unsigned FeaturesOf(const Material& material) {
   return (material.albedo ? kAlbedoMap : 0U) | (material.normal ? kNormalMap : 0U) |
          (material.blend == Material::Blend::Cutout ? kCutout : 0U) |
@@ -69,7 +71,8 @@ void MeshPass::Collect(const Subjects& subjects, const CellVisibility& visibilit
   levels_.Sweep();
   Clear();
   for (const auto& [renderer, bounds] : subjects.models) {
-    if (!visibility.Sees(bounds)) continue;
+    const bool isSpeck = glm::length(bounds.Size()) < DistanceTo(bounds, eye) * kSmallestModel;
+    if ((isSpeck && !renderer->outline) || !visibility.Sees(bounds)) continue;
     CollectModel(*renderer, lighting.ForModel(bounds, renderer->onTop),
                  renderer->onTop ? 0 : Distance(bounds.Center(), eye));
   }
@@ -109,7 +112,7 @@ void MeshPass::DrawScraps() {
     for (Draw& draw : *draws) {
       draw.indexCount = 3;
       Submit(draw);
-      draw.features ^= kTorch;
+      if (!draw.material->unlit) draw.features ^= kTorch;
       Submit(draw);
     }
   }

@@ -26,17 +26,17 @@ std::string ReadSource(const std::string& file) {
   return source;
 }
 
-void Attach(GLuint program, GLenum stage, const std::string& source, const std::string& file) {
+GLuint Attach(GLuint program, GLenum stage, const std::string& source, const std::string& file) {
   const GLuint shader = glCreateShader(stage);
   const std::array parts{"#version 300 es\n", stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "",
                          source.c_str()};
   glShaderSource(shader, parts.size(), parts.data(), nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
-  glDeleteShader(shader);  // It goes with the program.
+  glDeleteShader(shader);  // Once it is detached.
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (compiled == GL_TRUE) return;
+  if (compiled == GL_TRUE) return shader;
   std::array<char, 1024> message{};
   glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
   throw ContentError(fmt::format("shaders/{}: {}", file, message.data()));
@@ -59,9 +59,9 @@ Program::Program(Shader shader, unsigned features, int quality) {
     if (features & (1U << bit)) source += fmt::format("#define {}\n", kFeatureSymbols[bit]);
   }
   source += ReadSource("common.glsl") + ReadSource(file);
-  Attach(program_, GL_VERTEX_SHADER, source, file);
-  Attach(program_, GL_FRAGMENT_SHADER, source, file);
+  const std::array stages{Attach(program_, GL_VERTEX_SHADER, source, file), Attach(program_, GL_FRAGMENT_SHADER, source, file)};
   glLinkProgram(program_);
+  for (const GLuint stage : stages) glDetachShader(program_, stage);
   GLint linked = GL_FALSE;
   glGetProgramiv(program_, GL_LINK_STATUS, &linked);
   if (linked != GL_TRUE) {
