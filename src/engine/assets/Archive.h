@@ -53,7 +53,8 @@ class ByteWriter {
  public:
   void Bytes(const void* source, std::size_t size);
   // Stores all the elements' first bytes, then all their second and so on, each as its difference
-  // from the one before: vertices and indices then compress to a third of what they otherwise would.
+  // from the one before: vertices and indices then compress to a third of what they otherwise
+  // would.
   void Array(const void* source, std::size_t count, std::size_t elementSize);
   std::size_t Count(std::size_t count, std::size_t elementSize);
   std::string Compressed() const;

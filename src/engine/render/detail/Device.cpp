@@ -84,7 +84,8 @@ void Device::SetBlending(Blending blending) {
 void Device::Bind(Unit unit, const Texture& texture, Sampling sampling) {
   TextureCopy& copy = textures_.Of(texture.identity);
   if (!copy.target && copy.version != texture.Version()) {
-    Upload(texture, quality_ == 0 && unit == Unit::NormalMap && texture.Width() > kWidestNormalMap, copy);
+    Upload(texture, quality_ == 0 && unit == Unit::NormalMap && texture.Width() > kWidestNormalMap,
+           copy);
   }
   // Only files have mipmaps.
   Bind(unit, copy.target ? copy.target->color : copy.object,

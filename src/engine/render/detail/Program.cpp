@@ -59,7 +59,8 @@ Program::Program(Shader shader, unsigned features, int quality) {
     if (features & (1U << bit)) source += fmt::format("#define {}\n", kFeatureSymbols[bit]);
   }
   source += ReadSource("common.glsl") + ReadSource(file);
-  const std::array stages{Attach(program_, GL_VERTEX_SHADER, source, file), Attach(program_, GL_FRAGMENT_SHADER, source, file)};
+  const std::array stages{Attach(program_, GL_VERTEX_SHADER, source, file),
+                          Attach(program_, GL_FRAGMENT_SHADER, source, file)};
   glLinkProgram(program_);
   for (const GLuint stage : stages) glDetachShader(program_, stage);
   GLint linked = GL_FALSE;
