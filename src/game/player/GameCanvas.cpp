@@ -116,6 +116,7 @@ void GameCanvas::Describe(Description<GameCanvas>& type) {
   type.Operation("Click_Inventory_Drop", &GameCanvas::Click_Inventory_Drop);
   type.Operation("Click_Inventory_Left", &GameCanvas::Click_Inventory_Left);
   type.Operation("Click_Inventory_Right", &GameCanvas::Click_Inventory_Right);
+  type.Operation("CloseInventory", &GameCanvas::CloseInventory);
   type.Operation("Click_Hit", &GameCanvas::Click_Hit);
   type.Operation("Click_Escape", &GameCanvas::Click_Escape);
   type.Operation("Click_Button_HideOut", &GameCanvas::Click_Button_HideOut);
@@ -274,6 +275,10 @@ void GameCanvas::Click_Inventory() {
   InventoryManager::Instance->Show_Inventory();
   (opening ? TakeControl : GiveControl)(Control::Body | Control::Look);
   if (!AdvancedGameManager::isPcControls) Button_Inventory->SetActive(!opening);
+}
+
+void GameCanvas::CloseInventory() {
+  if (Panel_Inventory->ActiveSelf()) Click_Inventory();
 }
 
 void GameCanvas::Click_Inventory_NoHands() {

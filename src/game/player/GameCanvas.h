@@ -59,6 +59,8 @@ class GameCanvas : public Component {
   void Click_Inventory_Drop();
   void Click_Inventory_Left();
   void Click_Inventory_Right();
+  // Closes the bag if it is open; a catch or a scripted scene must not leave it over them.
+  void CloseInventory();
   void Click_Hit();
   void Click_Escape();
   void Click_Button_HideOut();
