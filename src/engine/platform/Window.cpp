@@ -147,8 +147,9 @@ Window::~Window() {
 }
 
 void Window::EnsureOffscreen() {
-  // Never destroyed: the driver may already have shut down by the time statics are.
-  [[maybe_unused]] static const Window* const kWindow =
+  // Never destroyed: the driver may already have shut down by the time statics are. Kept in
+  // memory that the leak checker scans, so that it is not reported as lost.
+  [[gnu::used]] static const Window* const kWindow =
       std::make_unique<Window>(Options{.size = kSmallestSize, .offscreen = true}).release();
 }
 
