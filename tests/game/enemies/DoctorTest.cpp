@@ -1,8 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Data.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
+#include "game/core/AudioClipData.h"
 #include "game/core/QuorvaleGameEvents.h"
 #include "game/enemies/DoctorAudioClipManager.h"
 #include "game/enemies/DoctorStateManager.h"
@@ -164,6 +168,25 @@ TEST_F(Doctor, NeitherAPauseNorAStoppingDistanceOfZeroUpsetsHisNumbers) {
   const Vec3 paused = doctor->Object().Position();
   game.RunFor(2);
   EXPECT_GT(Distance(doctor->Object().Position(), paused), 1);
+}
+
+TEST(DoctorSceneTest, TooFewPointsOrFootstepsFailTheLoad) {
+  Harness game;
+  const std::string body = R"(
+- name: Doctor
+  AudioSource: {}
+  DoctorAudioClipManager: {footStepClipData: doctor-steps, dailogSource: ., footStepSource: .,
+                           bgmAudioSource: .}
+  DoctorStateManager: {icuRoomWayPoint: ., roomsWayPoints: [.], patrolPoints: [.], docterFov: 90,
+                       docterSightRange: 10, doctorWeapon: ., handHolder: ., backHolder: .,
+                       losMask: [Default], searchPoints: )";
+  EXPECT_NO_THROW(game.LoadYaml(body + "[., .]}"));
+  EXPECT_THAT([&] { game.LoadYaml(body + "[.]}"); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("searchPoints")));
+
+  LoadAsset<AudioClipData>("doctor-steps")->audioClips.resize(1);
+  EXPECT_THAT([&] { game.LoadYaml(body + "[., .]}"); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("footStepClipData")));
 }
 
 }  // namespace

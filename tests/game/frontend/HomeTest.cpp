@@ -80,6 +80,8 @@ TEST_F(Home, VoicesAndSubtitlesBothFollowAChoiceThatWasNotConfirmed) {
   Visit();
   Press({"Play button", "New game button", "Velko", "Character frame/Back button",
          "Continue button"});
+  game.Get<Button>("Continue button").OnClick.Raise();
+  EXPECT_EQ(preferences.GetInt("PlayCount"), 1) << "a double tap starts one load";
   EXPECT_EQ(preferences.GetInt("SelectedCharacterIndex"), 1);
   EXPECT_EQ(AudioManager2D::instance->SelectedCharacterIndex, 1);
   EXPECT_EQ(preferences.GetString("Saved Checkpoint"), "CheckPoint_1");
