@@ -112,6 +112,11 @@ TEST(GlowTest, PulsesAfreshEachTimeAndEndsWhenSwitchedOff) {
     EXPECT_FALSE(outline);
   }
 
+  // Taking the access away leaves the item needed all the same.
+  item.IsNeeded = false;
+  item.SetCanAccess(false);
+  EXPECT_TRUE(item.IsNeeded);
+
   // A request that could not be met is remembered all the same.
   item.isBlinkEffect = false;
   item.ShowHideBlinking(true);
