@@ -1,10 +1,14 @@
 #include <fmt/core.h>
 
 #include "engine/render/ModelRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/core/QuorvaleGameEvents.h"
+#include "game/items/ItemScans.h"
 #include "game/items/UniversalItemScript.h"
 #include "game/player/PlayerFixture.h"
 #include "game/scares/JustSeeThis.h"
+#include "game/ui/SubtitlesController.h"
 #include "game/ui/UIManager.h"
 
 namespace Quorvale {
@@ -42,6 +46,16 @@ TEST(ItemScanTest, SkipsAnItemThatHasBeenDestroyed) {
   EXPECT_EQ(play.Offer(), "Ahead");
 }
 
+TEST(ItemScanTest, OffersNothingUntilTheCameraHasStarted) {
+  Harness game;
+  game.LoadYaml(R"(
+      - include: core
+      - {name: Item scans, PickableItemsHandler: {}, InteractableItemsHandler: {}})" +
+                Kit("Ahead", 0, 2));
+  game.RunFor(2.1F);
+  EXPECT_FALSE(game.Get<PickableItemsHandler>("Item scans").nearestItemTransform);
+}
+
 TEST(BagTest, AFullBagLeavesTheItemOnOfferAndTheRingWrapsRound) {
   std::string objects = Kit("Ninth", 0, 1.5F);
   for (int i = 0; i < InventoryManager::kCapacity; ++i) objects += Kit(std::to_string(i), 9, 9);
@@ -54,6 +68,10 @@ TEST(BagTest, AFullBagLeavesTheItemOnOfferAndTheRingWrapsRound) {
   QuorvaleGameEvents::OnPickableItemPicked.Add(&bag, [&] { ++picks; });
   play.LookAtAndUse("Ninth");
   EXPECT_EQ(picks, 0);
+  const UIManager& ui = *UIManager::Instance;
+  EXPECT_EQ(ui.PlayerDialog->Object().GetInChildren<Text>()->text,
+            ui.subtitlesController->GetSubtitleText(SubtitleType::NoSpaceInBag));
+  EXPECT_EQ(play.Offer(), "Ninth");
 
   play.game.Tap(Key::I);
   play.game.Tap(Key::A);
@@ -93,6 +111,11 @@ TEST(GlowTest, PulsesAfreshEachTimeAndEndsWhenSwitchedOff) {
     play.game.RunFor(0.3F);
     EXPECT_FALSE(outline);
   }
+
+  // Taking the access away leaves the item needed all the same.
+  item.IsNeeded = false;
+  item.SetCanAccess(false);
+  EXPECT_TRUE(item.IsNeeded);
 
   // A request that could not be met is remembered all the same.
   item.isBlinkEffect = false;

@@ -165,14 +165,24 @@ TEST_F(InterfaceTest, MarkersStandOnTheirRoomsOnTheirOwnFloors) {
   EXPECT_TRUE(Shown("Marker"));
   EXPECT_FALSE(Shown("Player marker"));
 
-  for (const auto& [room, mark] : {std::pair{"bath room", "Bath room centre"},
-                                   {"elevator motor room", "Motor room centre"},
-                                   {"ilvane room", "Ilvane room centre"},
-                                   {"operation room", "Operation room centre"},
-                                   {"way to basement", "Lift lobby centre"}}) {
+  // Down through the floors; the basement's plan marks no room of its own.
+  const struct {
+    const char* mark;
+    const char* plan;
+    const char* room;
+  } places[] = {{"Bath room centre", "Upper plan", "bath room"},
+                {"Motor room centre", "Upper plan", "elevator motor room"},
+                {"Ilvane room centre", "Ground plan", "ilvane room"},
+                {"Operation room centre", "Ground plan", "operation room"},
+                {"Lift lobby centre", "Ground plan", "way to basement"},
+                {"Morgue centre", "Basement plan", "Basement plan"}};
+  for (const auto& [mark, plan, room] : places) {
+    if (!Shown(plan)) game.Tap(Key::S);
     point.OriginObject = &game.Find(mark);
+    point.FindFloor();
     point.RefreshLocation();
-    EXPECT_TRUE(Surface::Of(game.Find(room)).Contains(Center("Marker"))) << room;
+    EXPECT_TRUE(Shown(plan) && Shown("Marker")) << mark;
+    EXPECT_TRUE(Surface::Of(game.Find(room)).Contains(Center("Marker"))) << mark;
   }
 
   // Its item is used up, and the map is reopened before it has faded.
