@@ -45,6 +45,7 @@ TEST(BakedSounds, NarrationLastsAsLongAsItsTyping) {
   const Harness game;
   for (const auto& [name, secondsALetter] : {std::pair{"ravik-backstory", 0.07F},
                                              {"velko-backstory", 0.07F},
+                                             {"starting-backstory", 0.06F},
                                              {"ravik-ending", 0.06F},
                                              {"velko-ending", 0.06F}}) {
     const std::string text = ReadFile(ContentPath(std::string("text/") + name + ".txt"));
@@ -59,7 +60,8 @@ TEST(Hindi, SaysEveryWordAsItIsSpoken) {
       {"कमरा", "k a m r aa"},     // The unwritten vowel is silent between syllables,
       {"धड़कन", "ddh a D k a n"},  // and at the end, but never twice running.
       {"न", "n a"},
-      {"ज़िंदा", "j ih n dh aa"},  // A nukta does not lose the word.
+      {"ज़िंदा", "j ih n dh aa"},     // A nukta does not lose the word,
+      {"\u095bमीन", "j a m iy n"},  // nor does a letter that has one built in.
       {"नंबर", "n a m b a r"},
       {"डॉक्टर", "D oo k T a r"},
       {"रुको, आओ।", "r uh k oo pau aa oo"},

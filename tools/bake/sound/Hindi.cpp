@@ -28,6 +28,10 @@ const Letters kVowelSigns{{"ा", "aa"}, {"ि", "ih"}, {"ी", "iy"}, {"ु", "
                           {"ू", "uw"},  {"े", "ee"},  {"ै", "ay"},  {"ो", "oo"},
                           {"ौ", "aw"}, {"ॉ", "oo"}, {"्", ""}};
 
+// Letters written with their nukta built in, and the plain ones that the voice says for them.
+const Letters kNuktaLetters{{"\u0958", "क"}, {"\u0959", "ख"}, {"\u095a", "ग"}, {"\u095b", "ज"},
+                            {"\u095c", "ड"}, {"\u095d", "ढ"}, {"\u095e", "फ"}, {"\u095f", "य"}};
+
 // Words that are not said as they are written.
 const Letters kSpokenForms{{"यह", "ये"}, {"वह", "वो"}, {"पहले", "पेहले"}, {"बहन", "बेहेन"}};
 
@@ -47,7 +51,8 @@ struct Akshara {
 std::vector<Akshara> Spell(std::string_view word) {
   std::vector<Akshara> spelling;
   for (std::size_t i = 0; i < word.size(); i += kLetterBytes) {
-    const std::string_view letter = word.substr(i, kLetterBytes);
+    std::string_view letter = word.substr(i, kLetterBytes);
+    if (kNuktaLetters.contains(letter)) letter = kNuktaLetters.at(letter);
     if (kConsonants.contains(letter)) {
       spelling.push_back({kConsonants.at(letter), "a", true});
     } else if (kVowels.contains(letter)) {
