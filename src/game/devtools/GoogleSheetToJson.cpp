@@ -47,14 +47,15 @@ Routine GoogleSheetToJson::Download() {
   while (!request.Poll()) co_await NextFrame();
   if (request.Succeeded()) {
     Log::Info("Google Sheet downloaded successfully!");
-    ProcessCsv(request.Text());
+    Log::Info("Processing CSV data...");
+    records = ReadCsv(request.Text());
   } else {
     Log::Error("Failed to download Google Sheet: {}", request.Error());
   }
 }
 
-void GoogleSheetToJson::ProcessCsv(std::string_view text) {
-  Log::Info("Processing CSV data...");
+std::vector<GoogleSheetToJson::Record> GoogleSheetToJson::ReadCsv(std::string_view text) {
+  std::vector<Record> records;
   const std::vector<std::string_view> lines = Split(text, '\n');
   const std::vector<std::string_view> headings = Split(lines.front(), ',');
   for (std::size_t row = 1; row < lines.size(); ++row) {
@@ -64,6 +65,7 @@ void GoogleSheetToJson::ProcessCsv(std::string_view text) {
     Record& record = records.emplace_back();
     for (std::size_t i = 0; i < headings.size(); ++i) record[std::string(headings[i])] = cells[i];
   }
+  return records;
 }
 
 }  // namespace Quorvale
