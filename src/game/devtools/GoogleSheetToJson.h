@@ -12,7 +12,8 @@ class GoogleSheetToJson : public Component {
   using Record = std::map<std::string, std::string>;  // Cells by their column's heading.
 
   static void Describe(Description<GoogleSheetToJson>& type);
-  // A record for each line after the headings that is not blank. Quotes mean nothing here.
+  // A record for each line after the headings that is not blank. Quotes mean nothing here. One
+  // too large to keep is logged, and gives none.
   static std::vector<Record> ReadCsv(std::string_view text);
 
   void Start() override;
