@@ -80,6 +80,11 @@ SceneObject& Animator::Bone(std::string_view name) const {
   return **found;
 }
 
+void Animator::Validate() {
+  FindJoints();
+  if (!startState_.empty()) Play(std::exchange(startState_, {}));
+}
+
 void Animator::OnEnable() {
   Animated::OnEnable();
   if (joints_.empty()) FindJoints();

@@ -39,7 +39,7 @@ class Animator : public Animated {
   LimbGoal& Goal(Limb limb) { return goals_[static_cast<std::size_t>(limb)]; }
   void ClearGoals();
 
-  void Validate() override { FindJoints(); }
+  void Validate() override;
   void OnEnable() override;
   void OnDisable() override { shown_ = false; }
 
@@ -61,7 +61,8 @@ class Animator : public Animated {
   struct Mix;
 
   void Animate() override;
-  void StartIn(const std::string& state) { Play(state); }
+  // Fields are read in file order, so the state waits for the controller.
+  void StartIn(const std::string& state) { startState_ = state; }
   void FindJoints();
   void Enter(std::size_t state, float fade);
   void FollowTransitions();
@@ -78,6 +79,7 @@ class Animator : public Animated {
   Pose pose_;
   Vec3 rootMotion_;
   std::array<LimbGoal, 4> goals_;
+  std::string startState_;
   bool shown_ = false;
 };
 

@@ -18,15 +18,25 @@ constexpr const char* kGoodCopy = ".good";
 constexpr const char* kDamagedCopy = ".damaged";
 
 std::optional<Preferences::Values> ReadValues(const std::string& path) {
+  try {
+    return Preferences::Parse(ReadFile(path));
+  } catch (const ContentError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<Preferences::Values> Preferences::Parse(std::string_view text) {
   nlohmann::json stored;
   try {
-    stored = nlohmann::json::parse(ReadFile(path));
-  } catch (const std::exception&) {
+    stored = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception&) {
     return std::nullopt;
   }
   if (!stored.is_object()) return std::nullopt;
 
-  Preferences::Values values;
+  Values values;
   for (const auto& [key, value] : stored.items()) {
     if (value.is_string()) {
       values[key] = value.get<std::string>();
@@ -39,8 +49,6 @@ std::optional<Preferences::Values> ReadValues(const std::string& path) {
   }
   return values;
 }
-
-}  // namespace
 
 void Preferences::Open(const std::string& path) {
   path_ = path;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,6 +21,9 @@ class Preferences : public System {
 
   // Reads the file. A damaged one is set aside and the last good copy used.
   void Open(const std::string& path);
+  // The values stored in a file's text, or nothing if it is damaged. Values of no known type are
+  // left out.
+  static std::optional<Values> Parse(std::string_view text);
   // Writes now if anything has changed. A failure is logged and leaves the old file whole.
   void Save();
 

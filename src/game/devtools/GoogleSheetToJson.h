@@ -12,6 +12,9 @@ class GoogleSheetToJson : public Component {
   using Record = std::map<std::string, std::string>;  // Cells by their column's heading.
 
   static void Describe(Description<GoogleSheetToJson>& type);
+  // A record for each line after the headings that is not blank. Quotes mean nothing here. One
+  // too large to keep is logged, and gives none.
+  static std::vector<Record> ReadCsv(std::string_view text);
 
   void Start() override;
   void SaveJsonToFile(const std::string& json) const;
@@ -22,7 +25,6 @@ class GoogleSheetToJson : public Component {
 
  private:
   Routine Download();
-  void ProcessCsv(std::string_view text);
 };
 
 }  // namespace Quorvale

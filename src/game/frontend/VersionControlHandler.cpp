@@ -24,7 +24,7 @@ WebRequest AskService() {
   return WebRequest::Post(address, {{"verify_version", Service<Device>().appVersion}}, kLimits);
 }
 
-std::vector<std::string> SplitFields(const std::string& reply) {
+std::vector<std::string> SplitFields(std::string_view reply) {
   std::vector<std::string> fields(1);
   for (const char letter : reply) {
     if (letter == '|') {
@@ -72,20 +72,28 @@ void VersionControlHandler::CloseBtnCE() {
   Service<Preferences>().SetInt(ShowUpdateAfterTag, kQuietVisits);
 }
 
-// The reply is "success|latest version|1 if forced|message", or "any other status|message".
+std::optional<VersionControlHandler::Reply> VersionControlHandler::ReadReply(
+    std::string_view text) {
+  const std::vector<std::string> fields = SplitFields(text);
+  const bool success = fields[0] == "success";
+  if (fields.size() < (success ? 4U : 2U)) return std::nullopt;
+  if (!success) return Reply{.message = fields[1]};
+  return Reply{
+      .success = true, .latest = fields[1], .forced = fields[2] == "1", .message = fields[3]};
+}
+
 Routine VersionControlHandler::VersionControlRequest() {
   WebRequest request = AskService();
   while (!request.Poll()) co_await NextFrame();
-  const std::vector<std::string> fields = SplitFields(request.Text());
-  const bool success = fields[0] == "success";
-  if (!request.Succeeded() || fields.size() < (success ? 4U : 2U)) {
+  const std::optional<Reply> reply = request.Succeeded() ? ReadReply(request.Text()) : std::nullopt;
+  if (!reply) {
     Tost::show("Failed to verify LTS version");
     SetActiveUpdatePopUp(false);
-  } else if (success) {
-    UpdateMessageTxt->text = fields[3];
-    OfferUpdate(fields[1], fields[2] == "1");
+  } else if (reply->success) {
+    UpdateMessageTxt->text = reply->message;
+    OfferUpdate(reply->latest, reply->forced);
   } else {
-    ShowAlert(fields[1]);
+    ShowAlert(reply->message);
   }
 }
 

@@ -2,7 +2,9 @@
 // and offers or forces the update or shows the service's message.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -17,6 +19,17 @@ class VersionControlHandler : public Component {
   // The stored count of visits on which an optional update shows no pop-up.
   static constexpr const char* ShowUpdateAfterTag = "ShowUpdateAfter";
   static void Describe(Description<VersionControlHandler>& type);
+
+  // What the service said: the latest version and whether it must be had, or a message alone.
+  struct Reply {
+    bool success = false;
+    std::string latest;
+    bool forced = false;
+    std::string message;
+  };
+  // Nothing if the text is no reply: "success|latest version|1 if forced|message", or "any other
+  // status|message".
+  static std::optional<Reply> ReadReply(std::string_view text);
 
   // The home page gives way to the pop-up.
   void SetActiveUpdatePopUp(bool active);

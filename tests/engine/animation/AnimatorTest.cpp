@@ -47,6 +47,12 @@ TEST_F(AnimatorTest, TransitionsApplyInOrderAndEventsFireOnceUnlessCutShort) {
   EXPECT_THROW(doctor.SetBool("atack", true), ContentError);
 }
 
+TEST_F(AnimatorTest, TheStartingStateMayBeNamedBeforeItsController) {
+  LoadYaml("[{name: Figure, Animator: {state: Walk, controller: puppet-doctor}}]");
+  EXPECT_EQ(Get<Animator>("Figure").CurrentState(), "Walk");
+  EXPECT_THROW(LoadYaml("[{name: Figure, Animator: {state: Walk}}]"), ContentError);
+}
+
 TEST_F(AnimatorTest, ChangesOfStateAreBlended) {
   Animator& doctor = Figure("puppet-doctor");
   Step();

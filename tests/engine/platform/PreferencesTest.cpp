@@ -1,8 +1,11 @@
+#include <array>
 #include <csignal>
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include "engine/base/Files.h"
@@ -11,6 +14,15 @@
 
 namespace Quorvale {
 namespace {
+
+// Root may write into any folder; without these powers it heeds the folder's permissions.
+void GiveUpPowerOverFiles() {
+  __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+  std::array<__user_cap_data_struct, 2> powers{};
+  syscall(SYS_capget, &header, powers.data());
+  for (__user_cap_data_struct& part : powers) part.effective = 0;
+  syscall(SYS_capset, &header, powers.data());
+}
 
 class PreferencesTest : public testing::Test {
  protected:
@@ -81,6 +93,30 @@ TEST_F(PreferencesTest, AWriteCutOffPartWayIsLoggedAndLeavesTheOldFileWhole) {
   EXPECT_EQ(ReadFile(path), before);
   preferences.Save();
   EXPECT_EQ(StoredCheckpoint(), "lift");
+}
+
+TEST_F(PreferencesTest, AReadOnlyFolderIsLoggedOnceAndLeavesTheOldFileWhole) {
+  const std::string before = ReadFile(path);
+  namespace fs = std::filesystem;
+  fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::remove);
+  // In a process of its own, which alone gives up its powers.
+  const pid_t writer = fork();
+  if (writer == 0) {
+    GiveUpPowerOverFiles();
+    Preferences preferences;
+    preferences.Open(path);
+    preferences.SetString("checkpoint", "lift");
+    preferences.Save();
+    preferences.Save();
+    const bool saidOnce = game.TakeErrors().size() == 1;
+    const bool kept = ReadFile(path) == before && preferences.GetString("checkpoint") == "lift";
+    _exit((saidOnce ? 0 : 1) | (kept ? 0 : 2));
+  }
+  int status = -1;
+  waitpid(writer, &status, 0);
+  fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(status, 0) << "1: not one error logged, 2: the file or the value was lost";
+  EXPECT_EQ(StoredCheckpoint(), "ward");
 }
 
 TEST_F(PreferencesTest, BeingKilledWhileSavingLosesNothing) {
