@@ -29,9 +29,23 @@ void Playthrough::PassHomePage() {
   }
   pilot.Wait(1.5F);
   Beat("home page");
+  if (!shotsFolder_.empty()) LookThroughSettings();
   pilot.Press(HomePageMan::Instance->PlayBtn->Object());
   pilot.Wait(1);
   Beat("play menu");
+}
+
+// Only for the pictures: each page of the settings, and back.
+void Playthrough::LookThroughSettings() {
+  pilot.Press(HomePageMan::Instance->SettingBtn->Object());
+  pilot.Wait(1);
+  for (const char* tab : {"General", "Sound", "Support"}) {
+    pilot.Press(pilot.game.Find(std::string(tab) + " tab"));
+    pilot.Wait(0.5F);
+    Beat(std::string("settings ") + tab);
+  }
+  pilot.Press(pilot.game.Find("Settings frame/Back button"));
+  pilot.Wait(1);
 }
 
 void Playthrough::StartNewGame(int character) {

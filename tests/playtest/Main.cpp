@@ -1,4 +1,5 @@
 #include <map>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   std::string shots;
   int character = 0;
   int framesPerSecond = 30;
+  std::vector<float> screen{1280, 720};
   Harness::Options options;
 
   CLI::App command("Plays the real scenes through keys, mouse and fingers, with no window.");
@@ -27,10 +29,14 @@ int main(int argc, char** argv) {
   command.add_flag("--touch", options.touch, "Play by touch");
   command.add_option("--fps", framesPerSecond, "Frames to a second")->check(CLI::Range(10, 500));
   command.add_option("--shots", shots, "Save a PNG in this folder at each beat of the story");
+  command.add_option("--screen", screen, "Width and height, such as 2400,1080")
+      ->expected(2)
+      ->delimiter(',');
   CLI11_PARSE(command, argc, argv);
   options.frameTime = 1 / static_cast<float>(framesPerSecond);
 
   Harness game(options);
+  game.input.FeedScreenSize({screen[0], screen[1]});
   Service<Preferences>().Open(Service<Device>().dataFolder + "/preferences.json");
   Playthrough play(game, shots);
   try {

@@ -51,6 +51,7 @@ class Playthrough {
   void Flee();
   void LightTorch();
   void PassHomePage();
+  void LookThroughSettings();
 
   std::string shotsFolder_;
   std::set<std::string> beats_;

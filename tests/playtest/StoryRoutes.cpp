@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "game/story/PlaySceneManager.h"
 #include "game/story/SavedProgress.h"
+#include "game/ui/MapManager.h"
 #include "game/ui/UIManager.h"
 #include "playtest/Routes.h"
 
@@ -40,6 +41,10 @@ void Routes::Resume(Playthrough& play, int character) {
                        "the game to resume at the checkpoint");
   play.pilot.Wait(2);
   play.Beat("resumed");
+  play.pilot.Press(MapManager::Instance->OpenMapBtn->Object());
+  play.pilot.Wait(1);
+  play.Beat("map");
+  play.pilot.Press(MapManager::Instance->CloseBtn->Object());
   play.PlayToEnd();
   ExpectStored(play.pilot, SavedProgress::kNewGame);
 }

@@ -1,5 +1,7 @@
 #include "engine/render/Overlay.h"
 
+#include <algorithm>
+
 namespace Quorvale {
 
 void Overlay::Add(const Texture* texture, std::span<const OverlayVertex> quads, const Vec4& clip) {
@@ -15,6 +17,13 @@ void Overlay::Add(const Texture* texture, std::span<const OverlayVertex> quads, 
     }
     batches_.back().vertexCount += 6;
   }
+}
+
+void Overlay::Rewind(std::size_t vertexCount) {
+  vertices_.resize(std::min(vertexCount, vertices_.size()));
+  const int kept = static_cast<int>(vertices_.size());
+  std::erase_if(batches_, [&](const Batch& batch) { return batch.firstVertex >= kept; });
+  if (!batches_.empty()) batches_.back().vertexCount = kept - batches_.back().firstVertex;
 }
 
 void Overlay::Reset(const Vec2& size) {

@@ -46,6 +46,9 @@ class Overlay {
   void SetTransform(const Mat4& transform) { transform_ = transform; }
 
   void Reset(const Vec2& size);
+  // Takes back the quads added since there were that many vertices.
+  void Rewind(std::size_t vertexCount);
+  std::size_t VertexCount() const { return vertices_.size(); }
   std::span<const PlacedVertex> Triangles() const { return vertices_; }
   std::span<const Batch> Batches() const { return batches_; }
 

@@ -50,8 +50,10 @@ void GlyphAtlas::Flush() {
   if (std::exchange(changed_, false)) texture_.Update(pixels_);
 }
 
-void GlyphAtlas::ClearIfFull() {
-  if (std::exchange(full_, false)) Clear();
+bool GlyphAtlas::ClearIfFull() {
+  if (!std::exchange(full_, false)) return false;
+  Clear();
+  return true;
 }
 
 void GlyphAtlas::Clear() {

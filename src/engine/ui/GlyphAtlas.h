@@ -27,8 +27,9 @@ class GlyphAtlas {
 
   // Passes new glyphs on to the texture.
   void Flush();
-  // Starts afresh if a glyph has found no room. Only between frames: drawn quads point into it.
-  void ClearIfFull();
+  // Starts afresh if a glyph has found no room, and says so. Quads that point into the old sheet
+  // must be drawn already or painted again.
+  bool ClearIfFull();
 
  private:
   void Clear();

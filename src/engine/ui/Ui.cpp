@@ -145,6 +145,18 @@ void Ui::ReportDrag(Press& press) {
 void Ui::Paint(Overlay& overlay, bool inWorld) {
   if (!atlas_) atlas_ = std::make_unique<GlyphAtlas>();
   if (!inWorld) Arrange();
+  const std::size_t start = overlay.VertexCount();
+  PaintCanvases(overlay, inWorld);
+  // A glyph that found no room would be missing from this frame, so the sheet starts afresh and
+  // everything is painted again onto it.
+  if (atlas_->ClearIfFull()) {
+    overlay.Rewind(start);
+    PaintCanvases(overlay, inWorld);
+  }
+  atlas_->Flush();
+}
+
+void Ui::PaintCanvases(Overlay& overlay, bool inWorld) {
   Painter painter(overlay, *atlas_);
   for (const Ref<Canvas>& canvas : canvases_) {
     if (canvas->InWorld() != inWorld) continue;
@@ -153,7 +165,6 @@ void Ui::Paint(Overlay& overlay, bool inWorld) {
         canvas->Object(), Surface::Of(canvas->Object()),
         [&](CanvasElement& element, const Surface& surface) { element.Paint(painter, surface); });
   }
-  atlas_->Flush();
 }
 
 }  // namespace Quorvale

@@ -49,6 +49,7 @@ class Ui : public System {
   void End(int id, bool lifted);
   static void ReportDrag(Press& press);
   void Paint(Overlay& overlay, bool inWorld);
+  void PaintCanvases(Overlay& overlay, bool inWorld);
 
   std::vector<Ref<Canvas>> canvases_;  // From back to front.
   std::vector<Press> presses_;

@@ -5,6 +5,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Description.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/frontend/CharacterSelectionHandler.h"
@@ -67,6 +68,8 @@ void DifficultyFrame::Awake() {
     Ref(ContinueBtn->Object().GetInChildren<Text>())->text = "new game";
     ContinueBtn->OnClick.Add(this, &DifficultyFrame::StartNewGameBtnCE);
     NewGameBtn->Object().SetActive(false);
+    // Alone under the options, it is centred rather than left where the pair would be.
+    Ref(ContinueBtn->Object().Get<RectTransform>())->position.x = 0;
   } else {
     ContinueBtn->OnClick.Add(this, &DifficultyFrame::ContinueBtnCE);
     NewGameBtn->OnClick.Add(this, &DifficultyFrame::StartNewGameBtnCE);

@@ -183,5 +183,18 @@ TEST_F(CanvasTest, FillsCoverTheirShareOfTheRectangle) {
   }
 }
 
+TEST_F(CanvasTest, AFrameThatFillsTheGlyphSheetStillShowsEveryLetter) {
+  const auto paintedVertices = [&](const char* text) {
+    Load(fmt::format("{{RectTransform: {{size: 9000}}, Text: {{text: {}, size: 192}}}}", text));
+    Overlay overlay;
+    Service<Renderer>().OnOverlay.Raise(overlay);
+    return overlay.Triangles().size();
+  };
+  // Either set of letters fits on the sheet alone, but not both together.
+  paintedVertices("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+  const std::size_t crowded = paintedVertices("abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(crowded, paintedVertices("abcdefghijklmnopqrstuvwxyz"));
+}
+
 }  // namespace
 }  // namespace Quorvale
