@@ -147,9 +147,12 @@ Window::~Window() {
 }
 
 void Window::EnsureOffscreen() {
-  // Never destroyed: the driver may already have shut down by the time statics are.
-  [[maybe_unused]] static const Window* const kWindow =
-      std::make_unique<Window>(Options{.size = kSmallestSize, .offscreen = true}).release();
+  // Never destroyed: the driver may already have shut down by the time statics are. Read on each
+  // call, the pointer stays in memory, where the leak checker sees that the window is still held.
+  static Window* window = nullptr;
+  if (window == nullptr) {
+    window = std::make_unique<Window>(Options{.size = kSmallestSize, .offscreen = true}).release();
+  }
 }
 
 std::string Window::UserFolder(const std::string& program) {
