@@ -60,7 +60,11 @@ void TouchpadFPSLook::LateUpdate() {
 }
 
 // Nothing else would free the cursor for a menu that opens while he hides, or for the next scene.
-void TouchpadFPSLook::OnDisable() { CaptureCursor(false); }
+// A look that hiding cuts short still owes him his look back, since nothing else gives it.
+void TouchpadFPSLook::OnDisable() {
+  CaptureCursor(false);
+  if (std::exchange(lookToGiveBack_, false)) isStickRotation = true;
+}
 
 void TouchpadFPSLook::Follow() {
   // Going on from wherever a scripted scene left the camera keeps the view from jumping.
@@ -88,6 +92,7 @@ void TouchpadFPSLook::CameraLookAt(Ref<SceneObject> lookPoint, float duration, f
     return;
   }
   isStickRotation = false;
+  lookToGiveBack_ = lookTime > 0;
   StartRoutine(ScriptedLook(lookPoint, duration, lookTime, std::move(onComplete)));
 }
 
@@ -107,6 +112,7 @@ Routine TouchpadFPSLook::ScriptedLook(Ref<SceneObject> lookPoint, float duration
     });
     co_await track;
     isStickRotation = true;
+    lookToGiveBack_ = false;
   }
   if (onComplete) onComplete();
 }

@@ -42,6 +42,7 @@ class TouchpadFPSLook : public LookBase {
   float noiseTime_ = 0;
   bool wasFollowing_ = false;
   bool wasTurning_ = false;
+  bool lookToGiveBack_ = false;  // A scripted look is tracking, and will hand the look back.
 };
 
 }  // namespace Quorvale

@@ -64,6 +64,18 @@ TEST_F(PlayerTest, AScriptedLookThatEndsUpwardStaysThere) {
   EXPECT_TRUE(game.input.CursorLocked());
 }
 
+// As when he slips into a locker while the Doctor's swing makes him stare.
+TEST_F(PlayerTest, HidingInTheMiddleOfAScriptedLookGivesTheLookBack) {
+  Look().CameraLookAt(&game.Find("Lamp"), 0, 2);
+  game.RunFor(0.5F);
+  auto& locker = game.Get<HideSpotInteractable>("Locker");
+  locker.Hide();
+  game.RunFor(3);
+  locker.Hide();
+  game.RunFor(0.5F);
+  EXPECT_TRUE(Pilot::InControl());
+}
+
 TEST_F(PlayerTest, PlayGoesOnFacingTheWayAPinnedCameraWasLeft) {
   const SceneObject& viewpoint = game.Find("Lamp");
   const RoutineHandle pin = Hud().StartRoutine(PinCamera(&game.Find("Lamp")));
