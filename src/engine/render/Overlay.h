@@ -1,5 +1,6 @@
 // Flat textured quads: the canvas over the finished picture, or text that stands in the world.
-// Colours are sRGB with straight alpha. Quads are drawn in the order they were added.
+// Colours are sRGB with straight alpha. Quads are drawn in the order they were added, except that
+// on the screen a quad may go ahead of others it does not overlap, to share their draw call.
 #pragma once
 
 #include <span>
@@ -33,6 +34,7 @@ class Overlay {
     Vec4 clip;
     int firstVertex = 0;
     int vertexCount = 0;
+    Vec4 bounds;  // Of its quads on the screen: left, bottom, right, top.
   };
 
   Vec2 Size() const { return size_; }  // Of the screen, in pixels.
@@ -42,16 +44,23 @@ class Overlay {
   void Add(const Texture* texture, std::span<const OverlayVertex> quads,
            const Vec4& clip = kNoClip);
 
-  // Places the quads that follow, whose positions lie in the plane z = 0.
-  void SetTransform(const Mat4& transform) { transform_ = transform; }
+  // Places the quads that follow, whose positions lie in the plane z = 0. Quads placed in the world
+  // keep their order, since what hides what there depends on depth too.
+  void SetTransform(const Mat4& transform) {
+    transform_ = transform;
+    reorders_ = false;
+  }
 
   void Reset(const Vec2& size);
   std::span<const PlacedVertex> Triangles() const { return vertices_; }
   std::span<const Batch> Batches() const { return batches_; }
 
  private:
+  Batch* Joinable(const Texture* texture, const Vec4& clip, const Vec4& bounds);
+
   Vec2 size_;
   Mat4 transform_;
+  bool reorders_ = true;
   std::vector<PlacedVertex> vertices_;
   std::vector<Batch> batches_;
 };
