@@ -107,7 +107,7 @@ class Bench {
             {"allocations_per_frame", Percentile(allocations, 0.5), 0},
             {"home_load_s", homeLoad, 1},
             {"play_load_s", playLoad, 2},
-            {"load_frame_ms_max", longestLoadFrameMs_, -1},
+            {"play_load_frame_ms_max", longestLoadFrameMs_, -1},
             {"peak_memory_mb", PeakMemoryMb(), 400},
             {"content_mb", ContentMb(), 80}};
   }
@@ -120,9 +120,10 @@ class Bench {
   }
 
   // Up to the end of the scene's first frame. The loading text keeps moving only while no frame
-  // on the way takes long.
+  // on the way takes long; the home scene brings that text with it, so only later loads show it.
   double Load(const std::string& scene) {
     const double start = Seconds();
+    longestLoadFrameMs_ = 0;
     harness_.world.LoadScene(scene);
     while (harness_.world.Loading()) {
       const double frameStart = Seconds();
@@ -134,7 +135,7 @@ class Bench {
   }
 
   int quality_;
-  double longestLoadFrameMs_ = 0;
+  double longestLoadFrameMs_ = 0;  // Of the last load.
   Window window_{{.size = kScreen, .offscreen = true}};
   Harness harness_{{.frameTime = kFrameTime}};
   Renderer& renderer_ = Service<Renderer>();
