@@ -63,9 +63,10 @@ Overlay::Batch* Overlay::Joinable(const Texture* texture, const Vec4& clip, cons
   for (std::size_t i = batches_.size(); i-- > oldest;) {
     Batch& batch = batches_[i];
     if (batch.texture == texture && batch.clip == clip) return &batch;
-    if (!Overlaps(batch.bounds, bounds)) continue;
+    // The quads passed are moved along when the new ones join, so there must not be many.
     quadsPassed += batch.vertexCount / kQuadVertices;
     if (quadsPassed > kQuadsLookedPast) return nullptr;
+    if (!Overlaps(batch.bounds, bounds)) continue;
     const int end = batch.firstVertex + batch.vertexCount;
     for (int first = batch.firstVertex; first < end; first += kQuadVertices) {
       const std::span<const PlacedVertex, kQuadVertices> quad(&vertices_[first], kQuadVertices);
