@@ -7,7 +7,7 @@ namespace Quorvale {
 
 class Animator;
 class AudioClip;
-class AudioClipData;
+struct AudioClipData;
 class AudioSource;
 
 class DoctorAudioClipManager : public Component {
