@@ -17,7 +17,7 @@ namespace Quorvale {
 
 class FirstPersonController;
 class UIManager;
-class VideoClip;
+struct VideoClip;
 class VideoPlayer;
 
 struct OnRespawns {
