@@ -1,5 +1,6 @@
 // quorvale-bench: measures the whole game on a fixed route, against its budgets.
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
@@ -20,6 +21,8 @@ constexpr IVec2 kScreen{1280, 720};
 constexpr float kFrameTime = 1.0F / 30;
 constexpr int kFramesBetweenShots = 60;
 constexpr int kFramesUntilPlay = 90;  // The black screen and the fade from it.
+// The budgets are for a machine of this many cores; the software rasteriser would take them all.
+constexpr const char* kRasteriserThreads = "8";
 
 struct Figure {
   const char* key;
@@ -104,6 +107,7 @@ class Bench {
             {"allocations_per_frame", Percentile(allocations, 0.5), 0},
             {"home_load_s", homeLoad, 1},
             {"play_load_s", playLoad, 2},
+            {"play_load_frame_ms_max", longestLoadFrameMs_, -1},
             {"peak_memory_mb", PeakMemoryMb(), 400},
             {"content_mb", ContentMb(), 80}};
   }
@@ -115,14 +119,23 @@ class Bench {
     renderer_.Finish();
   }
 
-  // Up to the end of the scene's first frame.
+  // Up to the end of the scene's first frame. The loading text keeps moving only while no frame
+  // on the way takes long; the home scene brings that text with it, so only later loads show it.
   double Load(const std::string& scene) {
     const double start = Seconds();
-    for (harness_.world.LoadScene(scene); harness_.world.Loading(); Draw()) harness_.Step();
+    longestLoadFrameMs_ = 0;
+    harness_.world.LoadScene(scene);
+    while (harness_.world.Loading()) {
+      const double frameStart = Seconds();
+      harness_.Step();
+      Draw();
+      longestLoadFrameMs_ = std::max(longestLoadFrameMs_, (Seconds() - frameStart) * 1000);
+    }
     return Seconds() - start;
   }
 
   int quality_;
+  double longestLoadFrameMs_ = 0;  // Of the last load.
   Window window_{{.size = kScreen, .offscreen = true}};
   Harness harness_{{.frameTime = kFrameTime}};
   Renderer& renderer_ = Service<Renderer>();
@@ -161,6 +174,7 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 60));
   CLI11_PARSE(app, argc, argv);
 
+  setenv("LP_NUM_THREADS", kRasteriserThreads, 0);  // Unless told otherwise.
   try {
     (json ? PrintJson : PrintTable)(Bench(quality).Run(shots, stride));
     return 0;

@@ -145,7 +145,7 @@ void Ui::ReportDrag(Press& press) {
 void Ui::Paint(Overlay& overlay, bool inWorld) {
   if (!atlas_) atlas_ = std::make_unique<GlyphAtlas>();
   if (!inWorld) Arrange();
-  const std::size_t start = overlay.VertexCount();
+  const Overlay::Mark start = overlay.Seal();
   PaintCanvases(overlay, inWorld);
   // A glyph that found no room would be missing from this frame, so the sheet starts afresh and
   // everything is painted again onto it.
