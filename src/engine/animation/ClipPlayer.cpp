@@ -9,7 +9,6 @@ QUORVALE_COMPONENT(ClipPlayer);
 
 struct ClipPlayer::Slot : Clip {
   float speed = 1;
-  std::optional<float> nextStart;
 };
 
 ClipPlayer::ClipPlayer() : Animated(Turn::Clips) {}
@@ -38,16 +37,6 @@ void ClipPlayer::SetSpeed(std::string_view name, float speed) {
   clips_[IndexOf(name)].speed = speed;
 }
 
-void ClipPlayer::SetTime(std::string_view name, float time) {
-  Slot& slot = clips_[IndexOf(name)];
-  time = std::clamp(time, 0.0F, slot.length);
-  if (current_ == &slot) {
-    time_ = time;
-  } else {
-    slot.nextStart = time;
-  }
-}
-
 void ClipPlayer::OnEnable() {
   Animated::OnEnable();
   if (playOnAwake && !IsPlaying()) Play();
@@ -63,7 +52,7 @@ std::size_t ClipPlayer::IndexOf(std::string_view name) const {
 void ClipPlayer::Begin(Slot& slot, float direction) {
   current_ = &slot;
   direction_ = direction;
-  time_ = std::exchange(slot.nextStart, {}).value_or(slot.speed * direction < 0 ? slot.length : 0);
+  time_ = slot.speed * direction < 0 ? slot.length : 0;
   ++starts_;
 }
 

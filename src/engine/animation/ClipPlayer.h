@@ -22,8 +22,6 @@ class ClipPlayer : public Animated {
   bool IsPlaying(std::string_view name) const;
   float Length(std::string_view name = {}) const;
   void SetSpeed(std::string_view name, float speed);
-  // Moves a clip that is playing; otherwise sets where it will next start.
-  void SetTime(std::string_view name, float time);
 
   void OnEnable() override;
   void OnDisable() override { Stop(); }

@@ -45,7 +45,6 @@ void Input::Run(Phase phase) {
   pressed_.reset();
   released_.reset();
   mouseDelta_ = {};
-  wheel_ = 0;
   pointers_.clear();
   typed_.clear();
   muted_ = typing;

@@ -35,7 +35,6 @@ class Input : public System {
 
   Vec2 MousePosition() const { return mousePosition_; }
   Vec2 MouseDelta() const { return mouseDelta_; }  // In counts, y up.
-  float Wheel() const { return wheel_; }
   const std::vector<PointerEvent>& Pointers() const { return pointers_; }
   const std::vector<PointerEvent>& PressedPointers() const { return down_; }
   const std::string& TypedText() const { return typed_; }
@@ -47,7 +46,6 @@ class Input : public System {
 
   void FeedKey(Key key, bool down);
   void FeedMouseMove(Vec2 position, Vec2 delta);
-  void FeedWheel(float notches) { wheel_ += notches; }
   void FeedFinger(int id, PointerPhase phase, Vec2 position);
   void FeedText(std::string_view text) { typed_ += text; }
   void FeedScreenSize(Vec2 size) { screenSize_ = size; }
@@ -72,7 +70,6 @@ class Input : public System {
   Keys released_;
   Vec2 mousePosition_;
   Vec2 mouseDelta_;
-  float wheel_ = 0;
   std::vector<PointerEvent> pointers_;
   std::vector<PointerEvent> down_;  // The latest event of each pointer that is pressed.
   std::string typed_;

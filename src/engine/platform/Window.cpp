@@ -85,8 +85,6 @@ void Feed(const SDL_Event& event, Input& input, Vec2 points) {
     case SDL_MOUSEBUTTONUP:
       input.FeedMouseMove(toPixels(Vec2(event.button.x, event.button.y) / points), {});
       return input.FeedKey(ButtonOf(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
-    case SDL_MOUSEWHEEL:
-      return input.FeedWheel(event.wheel.preciseY);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
