@@ -130,6 +130,7 @@ class GameCanvas : public Component {
   bool CanInteract = true;
 
  private:
+  static void StopForPanel();
   void SetWarning(const std::string& text, bool shown);
 };
 
