@@ -1,7 +1,6 @@
 #include "playtest/Playthrough.h"
 
 #include "engine/animation/ClipPlayer.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Button.h"
@@ -24,7 +23,6 @@
 #include "game/player/GameCanvas.h"
 #include "game/player/HeroPlayerScript.h"
 #include "game/scares/JustSeeThis.h"
-#include "game/story/HeartBeatsMan.h"
 #include "game/story/PlaySceneManager.h"
 #include "game/ui/ToBeContinue.h"
 #include "game/ui/UIManager.h"

@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AudioManager.h"
-#include "game/core/SceneNames.h"
 #include "game/items/UniversalItemScript.h"
 #include "game/kit/LadderScript.h"
 #include "game/kit/NoteScript.h"

@@ -4,7 +4,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/AudioManager2D.h"
 #include "game/core/TimedGameEvents.h"

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/navigation/Navigation.h"
-#include "game/items/HideSpotInteractable.h"
 #include "game/items/InteractablePanelUI.h"
-#include "game/items/UniversalItemScript.h"
+#include "game/items/ItemBase.h"
 #include "game/player/HeroPlayerScript.h"
 #include "game/player/TouchpadFPSLook.h"
 #include "support/Harness.h"
