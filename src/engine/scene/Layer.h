@@ -31,7 +31,6 @@ class LayerMask {
   static constexpr LayerMask All() { return ~LayerMask(); }
 
   constexpr bool Has(Layer layer) const { return (bits_ & LayerMask(layer).bits_) != 0; }
-  constexpr std::uint32_t Bits() const { return bits_; }
   constexpr LayerMask operator~() const { return FromBits(~bits_); }
   constexpr LayerMask operator|(LayerMask other) const { return FromBits(bits_ | other.bits_); }
   constexpr bool operator==(const LayerMask&) const = default;
