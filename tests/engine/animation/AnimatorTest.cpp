@@ -53,6 +53,18 @@ TEST_F(AnimatorTest, TheStartingStateMayBeNamedBeforeItsController) {
   EXPECT_THROW(LoadYaml("[{name: Figure, Animator: {state: Walk}}]"), ContentError);
 }
 
+TEST_F(AnimatorTest, AFigureHeldOutOfItsTransitionsStaysWhereItWasPut) {
+  Animator& doctor = Figure("doctor");
+  doctor.followsTransitions = false;
+  doctor.Play("Walk");
+  doctor.SetBool("attack", true);
+  RunFor(2);
+  EXPECT_EQ(doctor.CurrentState(), "Walk");
+  doctor.followsTransitions = true;
+  Step();
+  EXPECT_EQ(doctor.CurrentState(), "Attack");
+}
+
 TEST_F(AnimatorTest, ChangesOfStateAreBlended) {
   Animator& doctor = Figure("puppet-doctor");
   Step();
