@@ -122,7 +122,7 @@ void Viewer::HoldFigures() {
       const std::size_t equals = number.find('=');
       if (equals == std::string::npos) throw ContentError("'" + number + "' is not name=value");
       animator->SetFloat(number.substr(0, equals),
-                        Data::Parse(number.substr(equals + 1), number).As<float>());
+                         Data::Parse(number.substr(equals + 1), number).As<float>());
     }
     if (options_.state.empty()) continue;
     animator->followsTransitions = false;

@@ -87,10 +87,12 @@ TEST_F(AnimatorTest, RootMotionCarriesAFigureOverPlantedFeet) {
   };
   for (const Case& gait :
        {Case{"puppet-doctor", "Walk", 1.4F, 0.35F}, Case{"puppet-doctor", "Run", 4.4F, 0.18F},
-        Case{"patient", "Shamble", 0.6F, 0.4F}}) {
+        Case{"patient", "Shamble", 0.6F, 0.4F}, Case{"pari", "Walk", 2, 0.3F},
+        Case{"pari", "Skip", 2, 0.22F}, Case{"doll", "Crawl", 0.8F, 0.35F}}) {
     constexpr int kFrames = 240;
     Animator& figure = Figure(gait.controller);
     figure.applyRootMotion = true;
+    figure.followsTransitions = false;
     figure.Play(gait.state);
     int planted = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
