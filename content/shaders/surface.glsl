@@ -130,6 +130,8 @@ void main() {
   color *= texel.rgb;
 #endif
 #ifdef DISSOLVE
+  // Through a gap the far side of a shell shows its inside, flat and dark: only outsides dissolve.
+  if (!gl_FrontFacing) discard;
   vec2 smoke = vec2(vPosition.x + vPosition.z, vPosition.y - uEye.w * 0.12);
   float solid = 0.65 * Noise(smoke * 9.0) + 0.35 * Noise(smoke * 37.0) - uParams.w;
   if (solid < 0.0) discard;

@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
   app.add_option("--times", options.times, "Seconds after loading, rising")->delimiter(',');
   app.add_option("--with", options.with,
                  "More YAML for a prefab, such as 'Door: {isLocked: true}'");
+  app.add_option("--state", options.state,
+                 "Of every animator, held there from the load; its motions start at 0 s");
+  app.add_option("--number", options.numbers, "An animator's parameter, such as 'locomotion=1.2'");
   app.add_option("--pitch", options.pitch, "Degrees to look down on a model");
   app.add_option("--zoom", options.zoom)->check(CLI::PositiveNumber);
   app.add_option("--aim", options.aim, "Where to look at a model: 0 is its foot, 1 its top");

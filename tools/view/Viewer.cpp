@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/base/Data.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -71,20 +72,29 @@ Bitmap Viewer::Sheet() const {
 
 void Viewer::ShowObject(const std::string& name, const std::string& yaml) {
   PlanSheet(options_.subjects.size() * options_.turns.size() * options_.times.size(), 1);
-  world_.LoadSceneNow(
-      name, Data::Parse(fmt::format("[{{name: Subject, {}, {}}}]", yaml, options_.with), name));
-  time_ = 0;
-  AddCamera();
-  camera_->fieldOfView = kModelFieldOfView;
-  for (const float time : options_.times) {
-    RunUntil(time);
-    Bounds bounds;
-    for (const ModelRenderer* renderer : ModelRenderer::AllEnabled())
-      bounds.Add(renderer->WorldBounds());
-    if (bounds.Empty()) throw ContentError(name + " shows no model");
-    for (const float turn : options_.turns) {
-      Frame(bounds, turn);
-      Shoot(name);
+  // Run through once to frame all that the subject does, then again to shoot it from there.
+  Bounds bounds;
+  for (const bool shooting : {false, true}) {
+    world_.LoadSceneNow(
+        name, Data::Parse(fmt::format("[{{name: Subject, {}, {}}}]", yaml, options_.with), name));
+    time_ = 0;
+    HoldFigures();
+    if (shooting) {
+      AddCamera();
+      camera_->fieldOfView = kModelFieldOfView;
+    }
+    for (const float time : options_.times) {
+      RunUntil(time);
+      if (!shooting) {
+        for (const ModelRenderer* renderer : ModelRenderer::AllEnabled())
+          bounds.Add(renderer->WorldBounds());
+        continue;
+      }
+      if (bounds.Empty()) throw ContentError(name + " shows no model");
+      for (const float turn : options_.turns) {
+        Frame(bounds, turn);
+        Shoot(name);
+      }
     }
   }
 }
@@ -102,6 +112,21 @@ void Viewer::ShowPoses() {
       Pose(options_.subjects[i]);
       Shoot(options_.subjects[i]);
     }
+  }
+}
+
+void Viewer::HoldFigures() {
+  if (options_.state.empty() && options_.numbers.empty()) return;
+  for (const Ref<Animator>& animator : world_.Root().GetAllInChildren<Animator>()) {
+    for (const std::string& number : options_.numbers) {
+      const std::size_t equals = number.find('=');
+      if (equals == std::string::npos) throw ContentError("'" + number + "' is not name=value");
+      animator->SetFloat(number.substr(0, equals),
+                         Data::Parse(number.substr(equals + 1), number).As<float>());
+    }
+    if (options_.state.empty()) continue;
+    animator->followsTransitions = false;
+    animator->Play(options_.state);
   }
 }
 

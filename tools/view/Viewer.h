@@ -16,6 +16,8 @@ struct ViewOptions {
   std::vector<float> turns{25, 150};  // Of a model; 0 shows its front.
   std::vector<float> times{0.1F};     // Seconds since the load.
   std::string with;                   // Further YAML entries for the subject's object.
+  std::string state;                  // Of every figure's animator, held whatever it is told.
+  std::vector<std::string> numbers;   // Animator parameters, "name=value".
   std::string torch = "off";          // on, off or both
   std::string profile = "cold";
   float pitch = 15;
@@ -43,6 +45,7 @@ class Viewer {
  private:
   void ShowObject(const std::string& name, const std::string& yaml);
   void ShowPoses();
+  void HoldFigures();
   void AddCamera();
   void Frame(const Bounds& bounds, float turn);
   void Pose(const std::string& pose);

@@ -121,6 +121,7 @@ void Animator::Animate() {
 }
 
 void Animator::FollowTransitions() {
+  if (!followsTransitions) return;
   const Playback current = playbacks_.back();
   for (const AnimatorController::Transition& transition : controller_->transitions) {
     const bool fromHere =

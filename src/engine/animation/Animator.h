@@ -45,6 +45,8 @@ class Animator : public Animated {
 
   float speed = 1;
   bool applyRootMotion = false;
+  // Off, the figure stays in whichever state it was put in, as a contact sheet wants.
+  bool followsTransitions = true;
   // Every frame. While it has a handler, moving the object is left to that.
   Event<> OnRootMotion;
   // Every frame, with the joints in their animated pose: the time to set goals.

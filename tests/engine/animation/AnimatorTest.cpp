@@ -53,6 +53,18 @@ TEST_F(AnimatorTest, TheStartingStateMayBeNamedBeforeItsController) {
   EXPECT_THROW(LoadYaml("[{name: Figure, Animator: {state: Walk}}]"), ContentError);
 }
 
+TEST_F(AnimatorTest, AFigureHeldOutOfItsTransitionsStaysWhereItWasPut) {
+  Animator& doctor = Figure("doctor");
+  doctor.followsTransitions = false;
+  doctor.Play("Walk");
+  doctor.SetBool("attack", true);
+  RunFor(2);
+  EXPECT_EQ(doctor.CurrentState(), "Walk");
+  doctor.followsTransitions = true;
+  Step();
+  EXPECT_EQ(doctor.CurrentState(), "Attack");
+}
+
 TEST_F(AnimatorTest, ChangesOfStateAreBlended) {
   Animator& doctor = Figure("puppet-doctor");
   Step();
@@ -75,10 +87,12 @@ TEST_F(AnimatorTest, RootMotionCarriesAFigureOverPlantedFeet) {
   };
   for (const Case& gait :
        {Case{"puppet-doctor", "Walk", 1.4F, 0.35F}, Case{"puppet-doctor", "Run", 4.4F, 0.18F},
-        Case{"patient", "Shamble", 0.6F, 0.4F}}) {
+        Case{"patient", "Shamble", 0.6F, 0.4F}, Case{"pari", "Walk", 2, 0.3F},
+        Case{"pari", "Skip", 2, 0.22F}, Case{"doll", "Crawl", 0.8F, 0.35F}}) {
     constexpr int kFrames = 240;
     Animator& figure = Figure(gait.controller);
     figure.applyRootMotion = true;
+    figure.followsTransitions = false;
     figure.Play(gait.state);
     int planted = 0;
     for (int frame = 0; frame < kFrames; ++frame) {

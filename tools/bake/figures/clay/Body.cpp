@@ -10,14 +10,16 @@ constexpr std::array kDigitNames{"Thumb", "Index", "Middle", "Ring", "Little"};
 
 Vec3 ArmDirection() { return Euler(0, 0, kArmSpread) * -kUp; }
 
-// A skirt hangs from the hips and is carried along by whichever thigh is under it.
+// A skirt hangs from the hips and is carried along by whichever thigh is under it. Below the knee
+// it hangs more than it is carried, or a long hem would swing out with every step.
 Binding Skirted(const Body& body) {
   return [body](const Skeleton& skeleton, Vec3 p) {
     const float across = 13 * body.girth;
     const Weights thighs =
         Blend(skeleton.Only("LeftThigh"), skeleton.Only("RightThigh"), Ramp(-across, across, p.x));
-    const Weights skirt =
-        Blend(skeleton.Only("Hips"), thighs, Ramp(body.leg * 1.1F, body.leg * 0.72F, p.y));
+    const float carried = Ramp(body.leg * 1.1F, body.leg * 0.72F, p.y) *
+                          (1 - 0.45F * Ramp(body.leg * 0.55F, body.leg * 0.2F, p.y));
+    const Weights skirt = Blend(skeleton.Only("Hips"), thighs, carried);
     const bool isSleeve =
         DistanceToSegment(RightHalf(p), body.OnArm(0), body.OnArm(1)) < 10 * body.limbs;
     return Blend(skeleton.Near(p), skirt,

@@ -65,7 +65,7 @@ Coat PaintGown(const Spot& spot) {
 Piece LongHair() {
   Field hair;
   hair.Ball({0, 3.2F, -0.6F}, {8.3F, 8.9F, 10.6F})
-      .Limb({0, 1, -2}, 8.8F, {0, -34, -9}, 7.5F, 2, 0.8F)
+      .Limb({0, 1, -2}, 8.8F, {0, -30, -9}, 7.5F, 2, 0.8F)
       .Limb({4, 3, 5.6F}, 4.4F, {6.4F, -14, 7}, 3.2F, 2)
       .Limb({6.4F, -14, 7}, 3.2F, {6, -35, 10}, 2.6F, 1);
   const auto inFace = [](Vec3 p) {
@@ -75,7 +75,7 @@ Piece LongHair() {
   const auto paint = [=](const Spot& spot) {
     Coat coat = Hair(spot, Rgb(0x08090C));
     const float thinning =
-        std::max(Ramp(-16, -38, spot.local.y),
+        std::max(Ramp(-15, -34, spot.local.y),
                  Ramp(-1.8F, 0.4F, inFace(spot.local)) * Ramp(6, 2, spot.local.y));
     coat.alpha = Ramp(-0.05F, 0.05F, Mottle(spot.local, {0.5F, 22, 0.9F}, 3) - 0.72F * thinning);
     return coat;
@@ -90,7 +90,8 @@ Piece LongHair() {
               [](Vec3 p) {
                 return 0.28F * Folds(p, {1.8F, 30, 1.8F});
               },
-          .trim = inFace,
+          // Cut off where it has thinned to nothing, or its end would shade her back.
+          .trim = [=](Vec3 p) { return std::max(inFace(p), -34 - p.y); },
           .paint = paint,
           .binding = binding,
           .cell = 0.3F,
