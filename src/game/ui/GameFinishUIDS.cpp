@@ -47,13 +47,12 @@ void GameFinishUIDS::ShowGameFinishUI(int remainingLife) const {
   BackGround->alpha = kThinBackdrop;
 
   const bool hasChance = remainingLife > 0;
-  TitleTxt->text = hasChance ? "Caught" : "";
+  TitleTxt->text = hasChance ? "Fail" : "";
   ChanceTxt->Object().SetActive(hasChance);
   HasChance->SetActive(hasChance);
   HasNoChance->SetActive(!hasChance);
   if (hasChance) {
-    ChanceTxt->text = remainingLife == 1 ? "One last chance to escape"
-                                         : fmt::format("{} chances left to escape", remainingLife);
+    ChanceTxt->text = fmt::format("{} chance to escape", remainingLife);
     manager.StartRoutine(UIManager::ChangeAlpha(BackGround, 1, kBackdropFade));
   }
   manager.StartRoutine(UIManager::ChangeAlpha(GameOverGroup, 1, kPanelFade));

@@ -264,7 +264,7 @@ TEST_F(InterfaceTest, ACatchClosesTheBagAndEachFailureRespawnsOnce) {
   int respawns = 0;
   ui.OnRespawnEvent.Add(&ui, [&] { ++respawns; });
   game.Tap(Key::I);
-  for (const char* chances : {"2 chances left to escape", "One last chance to escape"}) {
+  for (const char* chances : {"2 chance to escape", "1 chance to escape"}) {
     PlaySceneManager::Instance->CatchByDoctor();
     game.RunFor(0.5F);
     EXPECT_EQ(Words("Chances"), chances);
