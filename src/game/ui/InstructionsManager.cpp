@@ -5,11 +5,8 @@
 #include "engine/scene/Ease.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/World.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/player/AdvancedGameManager.h"
-#include "game/player/HeroPlayerScript.h"
-#include "game/player/PlayerControl.h"
 #include "game/ui/InstructionSteps.h"
 
 namespace Quorvale {
@@ -41,7 +38,6 @@ void InstructionPointOut::LateUpdate() {
 
 void InstructionsManager::Describe(Description<InstructionsManager>& type) {
   type.Field("MainPanel", &InstructionsManager::MainPanel).Required();
-  type.Field("BubbleGroup", &InstructionsManager::BubbleGroup);
   type.Field("InstructionPointOutList", &InstructionsManager::InstructionPointOutList).AtLeast(4);
   type.Field("OnStartShowingInstructions", &InstructionsManager::OnStartShowingInstructions);
 }
@@ -54,14 +50,6 @@ void InstructionsManager::Awake() {
 void InstructionsManager::Start() {
   if (!IsTeaching()) return;
   StartRoutine(After(kStartDelay, Clock::Real, [this] { OnStartShowingInstructions.Raise(); }));
-}
-
-void InstructionsManager::LateUpdate() {
-  // A bubble pointing past the keypad or the wire panel at a control out of reach only gets in the
-  // way; it comes back with the player.
-  const Ref<HeroPlayerScript> player = HeroPlayerScript::Instance;
-  if (!BubbleGroup || !player || !player->firstPersonController) return;
-  BubbleGroup->alpha = IsBodyTaken() ? 0 : 1;
 }
 
 bool InstructionsManager::IsTeaching() {

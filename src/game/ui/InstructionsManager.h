@@ -8,7 +8,6 @@
 
 namespace Quorvale {
 
-class CanvasGroup;
 class InstructionStep;
 class RectTransform;
 class Text;
@@ -39,7 +38,6 @@ class InstructionsManager : public Component {
   static void Describe(Description<InstructionsManager>& type);
   void Awake() override;
   void Start() override;
-  void LateUpdate() override;
 
   // Whether this scene has a tutorial: it has not been finished, and the player is using touch.
   static bool IsTeaching();
@@ -58,7 +56,6 @@ class InstructionsManager : public Component {
   static inline Ref<InstructionsManager> Instance;
 
   Ref<SceneObject> MainPanel;
-  Ref<CanvasGroup> BubbleGroup;  // Hidden while a panel or a scene holds the player.
   std::vector<Asset<Prefab>> InstructionPointOutList;  // By quarter.
   Ref<InstructionPointOut> CurrentPointOut;
   bool NeedToShowInstructions = false;
