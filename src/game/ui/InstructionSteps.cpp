@@ -40,22 +40,17 @@ void InstructionStep::StartShowingInstruction() {
   waitsForControl_ = !Object().Active();
   if (waitsForControl_) return Log::Info("its not active, wait until its active in Hierarchy");
   if (InstructionData.isComplete) return PassOn();
-  InstructionsManager& manager = *InstructionsManager::Instance;
-  if (manager.IsShowing()) return manager.Await(*this);
   InstructionData.isInstructing = true;
-  InstructionPoint = &manager.ShowInstruction(InstructionData);
+  InstructionPoint = &InstructionsManager::Instance->ShowInstruction(InstructionData);
   OnShown();
 }
 
 void InstructionStep::CompleteInstruction() {
   if (std::exchange(InstructionData.isComplete, true)) return;
   InstructionData.isInstructing = false;
-  const Ref<InstructionsManager> manager = InstructionsManager::Instance;
-  if (InstructionPoint && manager) manager->HideInstruction(*InstructionPoint);
-  // What follows on this step's own chain goes before the steps that are waiting.
+  if (InstructionPoint) InstructionPoint->Object().Destroy();
   PassOn();
   OnCompleted();
-  if (manager) manager->ShowAwaited();
   DestroyComponent();
 }
 

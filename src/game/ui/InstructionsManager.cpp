@@ -7,7 +7,6 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/player/AdvancedGameManager.h"
-#include "game/ui/InstructionSteps.h"
 
 namespace Quorvale {
 namespace {
@@ -65,23 +64,6 @@ InstructionPointOut& InstructionsManager::ShowInstruction(const InstructionDataS
   CurrentPointOut->target = dataSet.rectTransform;
   CurrentPointOut->LateUpdate();
   return *CurrentPointOut;
-}
-
-void InstructionsManager::Await(InstructionStep& step) {
-  if (std::ranges::count(waiting_, Ref(&step)) == 0) waiting_.emplace_back(&step);
-}
-
-void InstructionsManager::HideInstruction(InstructionPointOut& pointOut) {
-  pointOut.Object().Destroy();
-  if (CurrentPointOut == &pointOut) CurrentPointOut = nullptr;
-}
-
-void InstructionsManager::ShowAwaited() {
-  while (!IsShowing() && !waiting_.empty()) {
-    const Ref<InstructionStep> next = waiting_.front();
-    waiting_.erase(waiting_.begin());
-    if (next) next->StartShowingInstruction();
-  }
 }
 
 Vec2 InstructionsManager::ScreenCenterPoint() const { return Surface::Of(*MainPanel).ToScreen({}); }

@@ -8,7 +8,6 @@
 
 namespace Quorvale {
 
-class InstructionStep;
 class RectTransform;
 class Text;
 struct Prefab;
@@ -43,12 +42,6 @@ class InstructionsManager : public Component {
   static bool IsTeaching();
 
   InstructionPointOut& ShowInstruction(const InstructionDataSet& dataSet);
-  void HideInstruction(InstructionPointOut& pointOut);
-  // One bubble is shown at a time: a step that asks while another is up waits for it to go, and
-  // the steps that waited are then asked again in turn.
-  bool IsShowing() const { return static_cast<bool>(CurrentPointOut); }
-  void Await(InstructionStep& step);
-  void ShowAwaited();
   Vec2 ScreenCenterPoint() const;
   // The quarter of the screen: 0 lower right, 1 upper right, 2 upper left, 3 lower left.
   int GetInstructionPointOutType(Vec2 targetPosition) const;
@@ -60,9 +53,6 @@ class InstructionsManager : public Component {
   Ref<InstructionPointOut> CurrentPointOut;
   bool NeedToShowInstructions = false;
   Event<> OnStartShowingInstructions;
-
- private:
-  std::vector<Ref<InstructionStep>> waiting_;
 };
 
 class EndOfInstruction : public Component {

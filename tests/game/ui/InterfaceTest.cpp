@@ -312,17 +312,10 @@ TEST_F(TouchInterfaceTest, TheTutorialTeachesOneControlAtATimeAndOnlyOnce) {
   // Leaving the scene does not count as having learnt.
   PlayUntilLessonsAreDue();
   EXPECT_FALSE(preferences.Has("NeedToShowInstructions"));
-  // Something to take comes within reach in the middle of the first chain: its lesson waits.
-  game.Find("Offer").SetActive(true);
-  game.Step();
-  EXPECT_EQ(Lessons(), "Drag here to walk");
   game.Drag(Center("Joystick"), Center("Joystick") + Vec2(0, 20));
   game.Drag({800, 400}, {820, 400});
-  EXPECT_EQ(Lessons(), "Tap to run, and again to walk");
   Tap("Sprint button");
   EXPECT_EQ(preferences.GetString("NeedToShowInstructions"), "no");
-  game.Find("Offer").SetActive(true);  // Gone again meanwhile, with nothing in reach.
-  EXPECT_EQ(Lessons(), "Tap to take or use what you are looking at");
 
   PlayUntilLessonsAreDue();
   EXPECT_EQ(Lessons(), "");
