@@ -2,6 +2,7 @@
 
 #include "engine/scene/Description.h"
 #include "engine/ui/Fade.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Typewriter.h"
 #include "game/core/AudioManager2D.h"
@@ -33,13 +34,18 @@ void ToBeContinue::Describe(Description<ToBeContinue>& type) {
   type.Operation("ShowThisPanel", &ToBeContinue::ShowThisPanel);
 }
 
-void ToBeContinue::Awake() { Instance = this; }
+void ToBeContinue::Awake() {
+  Instance = this;
+  paragraphRoom_ = ParagraphText->Object().Get<RectTransform>()->size;
+  paragraphSize_ = ParagraphText->size;
+}
 
 void ToBeContinue::ShowThisPanel() { Restart(ending_, PlayEnding()); }
 
 Routine ToBeContinue::PlayEnding() {
   const bool isRavik = AudioManager2D::instance->SelectedCharacterIndex == 0;
   ParagraphTextToShow = (isRavik ? RavikToBeContinueText : VelkoToBeContinueText)->text;
+  FitParagraph();
   ParagraphText->text.clear();
   co_await GameSeconds(kLeadIn);
 
@@ -56,6 +62,18 @@ Routine ToBeContinue::PlayEnding() {
   }
   co_await GameSeconds(kHomeButtonGap);
   BackToHomeBtn->SetActive(true);
+}
+
+// Either ending is set as large as its box allows, which the shorter Hindi needs, and the box is
+// then shrunk about its middle to the whole paragraph in even lines, so that typing starts where
+// the paragraph will sit and its last line is not one word.
+void ToBeContinue::FitParagraph() {
+  RectTransform& box = *ParagraphText->Object().Get<RectTransform>();
+  box.size = paragraphRoom_;
+  ParagraphText->size = paragraphSize_;
+  ParagraphText->text = ParagraphTextToShow;
+  ParagraphText->size = ParagraphText->FittedSize(box.size);
+  box.size = ParagraphText->PreferredSize(box.size.x) + Vec2(1, 0);  // Lest it break otherwise.
 }
 
 }  // namespace Quorvale

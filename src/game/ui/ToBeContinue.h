@@ -33,8 +33,11 @@ class ToBeContinue : public Component {
 
  private:
   Routine PlayEnding();
+  void FitParagraph();
 
   RoutineHandle ending_;
+  Vec2 paragraphRoom_;
+  float paragraphSize_ = 0;
 };
 
 }  // namespace Quorvale

@@ -6,7 +6,8 @@ namespace Quorvale::Bake {
 class Output;
 struct Plan;
 
-// Writes textures/maps/NAME-0.png for the first floor of the plan, and so on.
+// Writes textures/maps/NAME-0.png for the first floor of the plan, and so on, and the names of its
+// rooms on a layer of their own in NAME-0-names.png.
 void PaintMaps(const Plan& plan, const Output& output);
 
 }  // namespace Quorvale::Bake

@@ -66,6 +66,13 @@ Picture Frame() {
   });
 }
 
+// A check box, drawn whole: sliced at that size, the frame's edges would be squeezed into smears.
+Picture Box() {
+  return Stencil(64, 64, [](Vec2 uv) {
+    return Ramp(2.2F, 1.0F, std::abs(Inset(uv, {64, 64}) - 3.5F)) * WornInk(uv, 4);
+  });
+}
+
 // Nine-sliced at 60 pixels: a smudge to set text on.
 Picture Smudge() {
   return Stencil(128, 128, [](Vec2 uv) {
@@ -261,12 +268,12 @@ Picture Bat() {
 
 constexpr std::pair<const char*, Picture (*)()> kArt[] = {
     {"backdrop.jpg", Backdrop}, {"bat.png", Bat},           {"blood.png", Blood},
-    {"brush.png", Brush},       {"card.png", Card},         {"dial.png", Dial},
-    {"disc.png", Disc},         {"frame.png", Frame},       {"glow.png", Glow},
-    {"gradient.png", Gradient}, {"hatching.png", Hatching}, {"paper.png", Paper},
-    {"pistol.png", Pistol},     {"pointer.png", Pointer},   {"ring.png", Ring},
-    {"rule.png", Rule},         {"slip.png", Slip},         {"smudge.png", Smudge},
-    {"splat.png", Splat},       {"vignette.png", Vignette}};
+    {"box.png", Box},           {"brush.png", Brush},       {"card.png", Card},
+    {"dial.png", Dial},         {"disc.png", Disc},         {"frame.png", Frame},
+    {"glow.png", Glow},         {"gradient.png", Gradient}, {"hatching.png", Hatching},
+    {"paper.png", Paper},       {"pistol.png", Pistol},     {"pointer.png", Pointer},
+    {"ring.png", Ring},         {"rule.png", Rule},         {"slip.png", Slip},
+    {"smudge.png", Smudge},     {"splat.png", Splat},       {"vignette.png", Vignette}};
 
 void PlanArt(std::vector<Job>& jobs) {
   for (const auto& art : kArt) {
