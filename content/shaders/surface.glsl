@@ -58,7 +58,7 @@ void main() {
 uniform sampler2D uAlbedo;
 uniform sampler2D uNormalMap;
 uniform sampler2DShadow uShadowMap;
-uniform vec4 uEmission;
+uniform vec4 uEmission;    // and in w how much of the torch's light this mesh takes
 uniform vec4 uLamps[4];    // two baked lamps: position, colour
 uniform vec4 uLights[9];   // three moving lights: position and 1 / range², colour, cone
 
@@ -211,17 +211,17 @@ void main() {
 #ifdef TORCH
   vec3 toTorch = uTorchPosition.xyz - vPosition;
   float distance2 = dot(toTorch, toTorch);
-  toTorch *= inversesqrt(distance2);
+  toTorch *= inversesqrt(max(distance2, 1e-6));
   vec4 projected = uTorchMatrix * vec4(vPosition + smoothNormal * (0.006 + 0.004 * away), 1.0);
   vec3 at = projected.xyz / max(projected.w, 1e-3);
   float beam = projected.w > 0.0 ? Beam(at.xy * 2.0 - 1.0) : 0.0;
   float facing = Saturate(dot(normal, toTorch) * 0.85 + 0.15);
-  vec3 arriving = uTorchColor.rgb * (TorchFalloff(distance2) * facing);
+  vec3 arriving = uTorchColor.rgb * (TorchFalloff(distance2) * facing * uEmission.w);
   float direct = beam * Shadow(at);
   diffuse += arriving * (direct + 0.012); // the rest has bounced off whatever the beam hit
   // Cloth and hair have no sheen at all, or the torch would turn their darks grey.
   shine += arriving * (direct * Glint(surface, toTorch) * (1.0 - surface.alpha2 * surface.alpha2));
-  haze = uTorchColor.rgb * (uTorchColor.w * beam * away / (away + 4.0));
+  haze = uTorchColor.rgb * (uTorchColor.w * beam * away / (away + 4.0) * uEmission.w);
 #endif
 
   color += base.rgb * diffuse * (1.0 - 0.7 * uParams.y) + shine * mix(vec3(0.04), base.rgb * 0.6, uParams.y);

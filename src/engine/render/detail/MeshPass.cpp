@@ -255,9 +255,18 @@ void MeshPass::Submit(const Draw& draw) {
 
   const Shader shader =
       material.shading == Material::Shading::Surface ? Shader::Surface : Shader::Night;
-  const Program& program = UsePlaced(shader, draw.features, renderer);
+  // Lit surfaces have one program whether the torch reaches them or not, and are told which. Each
+  // program costs the shader compiler more memory than the torch's few sums cost a frame without
+  // it.
+  unsigned features = draw.features;
+  float torch = 0;
+  if (shader == Shader::Surface && !material.unlit) {
+    torch = features & kTorch ? 1 : 0;
+    features |= kTorch;
+  }
+  const Program& program = UsePlaced(shader, features, renderer);
   program.Set(Uniform::Tint, Vec4(ToLinear(tint), tint.a));
-  program.Set(Uniform::Emission, Vec4(emission, 0));
+  program.Set(Uniform::Emission, Vec4(emission, torch));
   program.Set(Uniform::Params, Vec4(material.roughness, material.metallic, material.tiling,
                                     renderer != nullptr ? renderer->dissolve : 0));
   program.Set(Uniform::AmbientCube, instance.illumination.ambient);
