@@ -1,5 +1,7 @@
 // Every lit or unlit mesh. Baked light comes from a lightmap (LIGHTMAP), from one texel of it for
 // each vertex (VERTEX_LIGHT) or from an ambient cube; the torch and moving lights are added on top.
+// A level's vertices that have a texel of their own give it negated, so that furniture can share a
+// draw with the walls of its material, which takes both symbols.
 #include "placement.glsl"
 
 VARYING vec3 vPosition;
@@ -8,8 +10,12 @@ VARYING vec2 vUv;
 VARYING vec4 vColor;
 #ifdef LIGHTMAP
 VARYING vec2 vLightUv;
-#else
+#endif
+#if !defined(LIGHTMAP) || defined(VERTEX_LIGHT)
 VARYING vec3 vLight;
+#endif
+#if defined(LIGHTMAP) && defined(VERTEX_LIGHT)
+VARYING float vOwnTexel;
 #endif
 
 uniform sampler2D uLightmap;
@@ -27,13 +33,20 @@ void main() {
   vUv = aUv * uParams.z;
   vColor = vec4(aColor.rgb * aColor.rgb, aColor.a) * uTint;
   gl_Position = uViewProjection * vec4(vPosition, 1.0);
-#if defined(LIGHTMAP)
+#ifdef LIGHTMAP
   vLightUv = aLightTexel / vec2(textureSize(uLightmap, 0));
-#elif defined(VERTEX_LIGHT)
-  vec4 baked = texelFetch(uLightmap, ivec2(aLightTexel), 0);
+#endif
+#ifdef VERTEX_LIGHT
+  vec4 baked = texelFetch(uLightmap, ivec2(abs(aLightTexel)), 0);
   vLight = baked.rgb * baked.rgb * LIGHT_RANGE;
-  vColor.rgb *= baked.a;
+#ifdef LIGHTMAP
+  vOwnTexel = aLightTexel.x < 0.0 ? 1.0 : 0.0;
+  if (aLightTexel.x < 0.0) vColor.rgb *= baked.a;
 #else
+  vColor.rgb *= baked.a;
+#endif
+#endif
+#if !defined(LIGHTMAP) && !defined(VERTEX_LIGHT)
   vec3 along = max(vNormal, 0.0) * vNormal;
   vec3 against = min(vNormal, 0.0) * vNormal;
   vLight = (uAmbientCube[0] * along.x + uAmbientCube[1] * against.x + uAmbientCube[2] * along.y +
@@ -45,7 +58,7 @@ void main() {
 uniform sampler2D uAlbedo;
 uniform sampler2D uNormalMap;
 uniform sampler2DShadow uShadowMap;
-uniform vec4 uEmission;
+uniform vec4 uEmission;    // and in w how much of the torch's light this mesh takes
 uniform vec4 uLamps[4];    // two baked lamps: position, colour
 uniform vec4 uLights[9];   // three moving lights: position and 1 / range², colour, cone
 
@@ -104,6 +117,18 @@ void AddLight(Surface surface, vec4 position, vec4 color, vec4 cone, inout vec3 
   shine += color.rgb * (falloff * Glint(surface, toLight));
 }
 
+#ifdef LIGHTMAP
+// Grime is brown where it is thin and black where it is thick. It dulls a wall, but on the floor it
+// is where the water stands.
+vec3 FromLightmap(vec3 smoothNormal, inout vec4 base, inout float roughness) {
+  vec4 baked = textureLod(uLightmap, vLightUv, 0.0);
+  base.rgb *= baked.a * mix(vec3(1.0, 0.74, 0.42), vec3(1.0), baked.a);
+  float wet = Saturate(smoothNormal.y * (0.68 - baked.a) * 9.0);
+  roughness = mix(mix(0.7, roughness, Saturate(baked.a * 1.4)), 0.2, wet * 0.85);
+  return baked.rgb * baked.rgb * LIGHT_RANGE;
+}
+#endif
+
 float Shadow(vec3 at) {
 #if QUALITY == 2
   const float kStep = 0.0013;
@@ -155,14 +180,11 @@ void main() {
   roughness *= detail.a;
 #endif
 
-#ifdef LIGHTMAP
-  vec4 baked = textureLod(uLightmap, vLightUv, 0.0);
-  vec3 diffuse = baked.rgb * baked.rgb * LIGHT_RANGE;
-  // Grime is brown where it is thin and black where it is thick. It dulls a wall, but on the floor
-  // it is where the water stands.
-  base.rgb *= baked.a * mix(vec3(1.0, 0.74, 0.42), vec3(1.0), baked.a);
-  float wet = Saturate(smoothNormal.y * (0.68 - baked.a) * 9.0);
-  roughness = mix(mix(0.7, roughness, Saturate(baked.a * 1.4)), 0.2, wet * 0.85);
+#if defined(LIGHTMAP) && defined(VERTEX_LIGHT)
+  vec3 diffuse = vLight;
+  if (vOwnTexel < 0.5) diffuse = FromLightmap(smoothNormal, base, roughness);
+#elif defined(LIGHTMAP)
+  vec3 diffuse = FromLightmap(smoothNormal, base, roughness);
 #else
   vec3 diffuse = vLight;
 #endif
@@ -191,17 +213,17 @@ void main() {
 #ifdef TORCH
   vec3 toTorch = uTorchPosition.xyz - vPosition;
   float distance2 = dot(toTorch, toTorch);
-  toTorch *= inversesqrt(distance2);
+  toTorch *= inversesqrt(max(distance2, 1e-6));
   vec4 projected = uTorchMatrix * vec4(vPosition + smoothNormal * (0.006 + 0.004 * away), 1.0);
   vec3 at = projected.xyz / max(projected.w, 1e-3);
   float beam = projected.w > 0.0 ? Beam(at.xy * 2.0 - 1.0) : 0.0;
   float facing = Saturate(dot(normal, toTorch) * 0.85 + 0.15);
-  vec3 arriving = uTorchColor.rgb * (TorchFalloff(distance2) * facing);
+  vec3 arriving = uTorchColor.rgb * (TorchFalloff(distance2) * facing * uEmission.w);
   float direct = beam * Shadow(at);
   diffuse += arriving * (direct + 0.012); // the rest has bounced off whatever the beam hit
   // Cloth and hair have no sheen at all, or the torch would turn their darks grey.
   shine += arriving * (direct * Glint(surface, toTorch) * (1.0 - surface.alpha2 * surface.alpha2));
-  haze = uTorchColor.rgb * (uTorchColor.w * beam * away / (away + 4.0));
+  haze = uTorchColor.rgb * (uTorchColor.w * beam * away / (away + 4.0) * uEmission.w);
 #endif
 
   color += base.rgb * diffuse * (1.0 - 0.7 * uParams.y) + shine * mix(vec3(0.04), base.rgb * 0.6, uParams.y);

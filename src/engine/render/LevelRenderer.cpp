@@ -21,11 +21,26 @@ void LevelRenderer::SetLevel(LevelData level) {
   baked_.emplace(level_);
   switchedCircuits_.clear();
   materials_.clear();
-  for (const LevelCell& cell : level_.cells) {
+  for (LevelCell& cell : level_.cells) {
+    GroupParts(cell);
     auto& materials = materials_.emplace_back();
     for (const LevelMesh& mesh : cell.meshes)
       materials.push_back(LoadAsset<Material>(mesh.material));
   }
+}
+
+// The parts of a cell that share a material and a circuit are drawn as one, so they are put side by
+// side, where the first of them was.
+void LevelRenderer::GroupParts(LevelCell& cell) {
+  std::vector<std::pair<std::size_t, LevelMesh>> keyed;
+  for (std::size_t i = 0; i < cell.meshes.size(); ++i) {
+    const auto sharing = std::ranges::find_if(cell.meshes, [&](const LevelMesh& mesh) {
+      return mesh.material == cell.meshes[i].material && mesh.circuit == cell.meshes[i].circuit;
+    });
+    keyed.emplace_back(sharing - cell.meshes.begin(), cell.meshes[i]);
+  }
+  std::ranges::stable_sort(keyed, {}, &std::pair<std::size_t, LevelMesh>::first);
+  for (std::size_t i = 0; i < keyed.size(); ++i) cell.meshes[i] = std::move(keyed[i].second);
 }
 
 void LevelRenderer::Start() {

@@ -33,6 +33,7 @@ class LevelRenderer : public Listed<LevelRenderer> {
 
  private:
   void LoadLevel(const std::string& name) { SetLevel(LevelData::Load(name)); }
+  static void GroupParts(LevelCell& cell);
 
   LevelData level_;
   std::optional<BakedLight> baked_;

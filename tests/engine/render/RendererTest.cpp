@@ -2,6 +2,7 @@
 
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LevelRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelRenderer.h"
@@ -120,6 +121,53 @@ TEST_F(RendererTest, InstanceCanBeOnTopDissolvedOrOutlined) {
   Draw();
   EXPECT_GT(Count(kGreen), 50);
   EXPECT_TRUE(Is(At({0, 0, 3}), kRed)) << "the rim leaves the model itself alone";
+}
+
+// Furniture takes its light from a texel for each vertex, walls from the lightmap; a wall and a
+// chair of one material are one draw, each with its own light.
+TEST_F(RendererTest, LevelPartsOfOneMaterialAreOneDrawEachWithItsLight) {
+  LevelCell cell{.name = "Room", .bounds = {{-3, -2, -1}, {3, 2, 5}}};
+  LightLayer& layer = cell.layers.emplace_back();
+  // The chair's texels lie apart, so that its light is green only if it is taken for each vertex.
+  layer.light = Bitmap(12, 1);
+  for (int x = 0; x < 12; ++x) {
+    layer.light.At(x, 0) = EncodeLight(x < 4 ? kRed : x % 2 == 0 ? kGreen : Color(0), 1);
+  }
+  const auto addQuad = [&](float x, bool lightmapped) {
+    LevelMesh& mesh = cell.meshes.emplace_back(LevelMesh{"lamp_off", lightmapped});
+    LevelCluster& cluster = mesh.clusters.emplace_back();
+    cluster.firstIndex = cell.indices.size();
+    cluster.indexCount = 6;
+    const auto first = static_cast<std::uint32_t>(cell.vertices.size());
+    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) cell.indices.push_back(first + corner);
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+      const Vec3 position(x + corner.x * 0.8F, corner.y * 0.8F, 3);
+      constexpr std::array kChairTexels{4, 6, 10, 8};  // Black between opposite corners.
+      const Vec2 texel(lightmapped ? 2 : kChairTexels[cell.vertices.size() % 4] + 0.5F, 0.5F);
+      cell.vertices.push_back({{position, {0, 0, -1}, {}, Rgba8::From(Color(1))}, texel});
+      cluster.bounds.Add(position);
+    }
+  };
+  addQuad(1, false);
+  addQuad(-1, true);
+  auto& level = CreateObject("Level").Add<LevelRenderer>();
+  level.fogDensity = 0;
+  level.SetLevel({.cells = {cell}, .circuits = {{"Mains"}}});
+  Draw();
+  const Color wall = At({-1, 0, 3});
+  const Color chair = At({1, 0, 3});
+  EXPECT_GT(wall.r, 0.1F);
+  EXPECT_LT(wall.g, wall.r / 4);
+  EXPECT_GT(chair.g, 0.1F);
+  EXPECT_LT(chair.r, chair.g / 4);
+  const int draws = renderer.Stats().drawCalls;
+
+  cell.meshes.erase(cell.meshes.begin());
+  level.SetLevel({.cells = {cell}, .circuits = {{"Mains"}}});
+  Draw();
+  EXPECT_EQ(renderer.Stats().drawCalls, draws);
+  EXPECT_EQ(At({-1, 0, 3}), wall);
+  EXPECT_LT(At({1, 0, 3}).g, 0.01F);
 }
 
 TEST_F(RendererTest, OverlayShowsATargetUprightWithinItsClip) {

@@ -46,16 +46,38 @@ void ModelBuffers::AddSmoothedNormals(const Model& model) {
   SetAttribute(Attribute::SmoothNormal, 3, GL_FLOAT, sizeof(Vec3), 0);
 }
 
-LevelBuffers::LevelBuffers(LevelRenderer& level, const Buffer& indices)
-    : cells_(level.Geometry().cells.size()) {
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
-    glBindVertexArray(cells_[i].array);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    Fill(GL_ARRAY_BUFFER, cells_[i].vertices, level.TakeVertices(i));
-    SetVertexAttributes(sizeof(LevelVertex));
-    SetAttribute(Attribute::LightTexel, 2, GL_FLOAT, sizeof(LevelVertex),
-                 offsetof(LevelVertex, lightTexel));
+// On the card, a vertex that is lit by a texel of its own has that texel negated, so that one draw
+// can hold both it and the lightmapped walls of its material.
+LevelBuffers::LevelBuffers(LevelRenderer& level, const Buffer& indices) {
+  const std::vector<LevelCell>& cells = level.Geometry().cells;
+  std::size_t total = 0;
+  for (const LevelCell& cell : cells) {
+    firstVertices_.push_back(total);
+    total += cell.vertices.size();
   }
+  glBindVertexArray(array_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(LevelVertex)), nullptr,
+               GL_STATIC_DRAW);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    std::vector<LevelVertex> vertices = level.TakeVertices(i);
+    for (const LevelMesh& mesh : cells[i].meshes) {
+      if (mesh.lightmapped) continue;
+      for (const LevelCluster& cluster : mesh.clusters) {
+        for (std::uint32_t k = 0; k < cluster.indexCount; ++k) {
+          Vec2& texel = vertices[cells[i].indices[cluster.firstIndex + k]].lightTexel;
+          texel = -glm::abs(texel);
+        }
+      }
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(firstVertices_[i] * sizeof(LevelVertex)),
+                    static_cast<GLsizeiptr>(vertices.size() * sizeof(LevelVertex)),
+                    vertices.data());
+  }
+  SetVertexAttributes(sizeof(LevelVertex));
+  SetAttribute(Attribute::LightTexel, 2, GL_FLOAT, sizeof(LevelVertex),
+               offsetof(LevelVertex, lightTexel));
 }
 
 }  // namespace Quorvale::Gpu

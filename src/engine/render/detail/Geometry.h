@@ -31,20 +31,19 @@ class ModelBuffers {
   std::vector<int> firstIndices_;
 };
 
-// Cells have no indices of their own: each pass lists the clusters it can see in `indices`.
+// All the cells share one vertex array, so the level's shadow is one draw. They have no indices of
+// their own: each pass lists the clusters it can see in `indices`, counting from FirstVertex.
 class LevelBuffers {
  public:
   LevelBuffers(LevelRenderer& level, const Buffer& indices);
 
-  GLuint Array(int cell) const { return cells_[cell].array; }
+  GLuint Array() const { return array_; }
+  std::uint32_t FirstVertex(int cell) const { return firstVertices_[cell]; }
 
  private:
-  struct Cell {
-    VertexArray array;
-    Buffer vertices;
-  };
-
-  std::vector<Cell> cells_;
+  VertexArray array_;
+  Buffer vertices_;
+  std::vector<std::uint32_t> firstVertices_;
 };
 
 }  // namespace Quorvale::Gpu

@@ -50,19 +50,21 @@ void MeshPass::DrawShadows(const Subjects& subjects, const CellVisibility& visib
     glBindVertexArray(buffers.Array());
     device_.DrawIndexed(0, buffers.IndexCount());
   }
+  if (subjects.level == nullptr) return;
+  const LevelBuffers& level = BuffersOf(*subjects.level);
+  listed_.clear();
   for (const CellVisibility::Seen& seen : visibility.Cells()) {
     const LevelCell& cell = subjects.level->Geometry().cells[seen.cell];
-    listed_.clear();
     for (std::size_t i = 0; i < cell.meshes.size(); ++i) {
       if (CastsShadow(subjects.level->MaterialOf(seen.cell, i)))
-        ListClusters(cell, cell.meshes[i], seen.frustum);
+        ListClusters(cell, level.FirstVertex(seen.cell), cell.meshes[i], seen.frustum);
     }
-    if (listed_.empty()) continue;
-    UploadListed();
-    device_.Use(Shader::Depth, kLightmap);
-    glBindVertexArray(ArrayOf(*subjects.level, seen.cell));
-    device_.DrawIndexed(0, ListedCount());
   }
+  if (listed_.empty()) return;
+  UploadListed();
+  device_.Use(Shader::Depth, kLightmap);
+  glBindVertexArray(level.Array());
+  device_.DrawIndexed(0, ListedCount());
 }
 
 void MeshPass::Collect(const Subjects& subjects, const CellVisibility& visibility,
@@ -124,17 +126,27 @@ void MeshPass::DrawScraps() {
 void MeshPass::CollectCell(LevelRenderer& level, const CellVisibility::Seen& seen,
                            const Lighting& lighting) {
   const LevelCell& cell = level.Geometry().cells[seen.cell];
+  const LevelBuffers& buffers = BuffersOf(level);
   instances_.push_back(
-      {ArrayOf(level, seen.cell), lighting.ForCell(seen.cell), &level.Baked().Lightmap(seen.cell)});
-  for (std::size_t i = 0; i < cell.meshes.size(); ++i) {
-    const LevelMesh& mesh = cell.meshes[i];
+      {buffers.Array(), lighting.ForCell(seen.cell), &level.Baked().Lightmap(seen.cell)});
+  // The parts that share a material and a circuit lie together, and are drawn as one.
+  for (std::size_t i = 0, end = 0; i < cell.meshes.size(); i = end) {
+    const Material& material = level.MaterialOf(seen.cell, i);
+    const int circuit = cell.meshes[i].circuit;
     const int first = ListedCount();
-    ListClusters(cell, mesh, seen.frustum);
-    Add({.material = &level.MaterialOf(seen.cell, i),
+    unsigned features = 0;
+    for (end = i; end < cell.meshes.size() && &level.MaterialOf(seen.cell, end) == &material &&
+                  cell.meshes[end].circuit == circuit;
+         ++end) {
+      const LevelMesh& mesh = cell.meshes[end];
+      ListClusters(cell, buffers.FirstVertex(seen.cell), mesh, seen.frustum);
+      features |= mesh.lightmapped ? kLightmap : kVertexLight;
+    }
+    Add({.material = &material,
          .firstIndex = first,
          .indexCount = ListedCount() - first,
-         .features = mesh.lightmapped ? kLightmap : kVertexLight,
-         .glow = level.Baked().Brightness(mesh.circuit),
+         .features = features,
+         .glow = level.Baked().Brightness(circuit),
          .order = kRoomOrder + seen.distance});
   }
 }
@@ -162,11 +174,15 @@ void MeshPass::Add(const Draw& draw) {
   if (!draw.material->unlit) added.features |= instances_.back().illumination.features;
 }
 
-void MeshPass::ListClusters(const LevelCell& cell, const LevelMesh& mesh, const Frustum& frustum) {
+void MeshPass::ListClusters(const LevelCell& cell, std::uint32_t firstVertex, const LevelMesh& mesh,
+                            const Frustum& frustum) {
   for (const LevelCluster& cluster : mesh.clusters) {
     if (!frustum.Touches(cluster.bounds)) continue;
     const auto first = cell.indices.begin() + cluster.firstIndex;
-    listed_.insert(listed_.end(), first, first + cluster.indexCount);
+    const std::size_t at = listed_.size();
+    listed_.resize(at + cluster.indexCount);
+    std::transform(first, first + cluster.indexCount, listed_.begin() + at,
+                   [&](std::uint32_t index) { return firstVertex + index; });
   }
 }
 
@@ -179,8 +195,8 @@ ModelBuffers& MeshPass::BuffersOf(const ModelRenderer& renderer) {
   return models_.Of(renderer.model->identity, *renderer.model);
 }
 
-GLuint MeshPass::ArrayOf(LevelRenderer& level, int cell) {
-  return levels_.Of(level.identity, level, listedBuffer_).Array(cell);
+const LevelBuffers& MeshPass::BuffersOf(LevelRenderer& level) {
+  return levels_.Of(level.identity, level, listedBuffer_);
 }
 
 void MeshPass::DrawOpaque() {
@@ -239,9 +255,18 @@ void MeshPass::Submit(const Draw& draw) {
 
   const Shader shader =
       material.shading == Material::Shading::Surface ? Shader::Surface : Shader::Night;
-  const Program& program = UsePlaced(shader, draw.features, renderer);
+  // Lit surfaces have one program whether the torch reaches them or not, and are told which. Each
+  // program costs the shader compiler more memory than the torch's few sums cost a frame without
+  // it.
+  unsigned features = draw.features;
+  float torch = 0;
+  if (shader == Shader::Surface && !material.unlit) {
+    torch = features & kTorch ? 1 : 0;
+    features |= kTorch;
+  }
+  const Program& program = UsePlaced(shader, features, renderer);
   program.Set(Uniform::Tint, Vec4(ToLinear(tint), tint.a));
-  program.Set(Uniform::Emission, Vec4(emission, 0));
+  program.Set(Uniform::Emission, Vec4(emission, torch));
   program.Set(Uniform::Params, Vec4(material.roughness, material.metallic, material.tiling,
                                     renderer != nullptr ? renderer->dissolve : 0));
   program.Set(Uniform::AmbientCube, instance.illumination.ambient);

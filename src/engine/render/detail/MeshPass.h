@@ -60,11 +60,12 @@ class MeshPass {
   void Clear();
   void DrawScraps();
   void Add(const Draw& draw);
-  void ListClusters(const LevelCell& cell, const LevelMesh& mesh, const Frustum& frustum);
+  void ListClusters(const LevelCell& cell, std::uint32_t firstVertex, const LevelMesh& mesh,
+                    const Frustum& frustum);
   int ListedCount() const { return static_cast<int>(listed_.size()); }
   void UploadListed();
   ModelBuffers& BuffersOf(const ModelRenderer& renderer);
-  GLuint ArrayOf(LevelRenderer& level, int cell);
+  const LevelBuffers& BuffersOf(LevelRenderer& level);
 
   void Submit(const Draw& draw);
   const Program& UsePlaced(Shader shader, unsigned features, ModelRenderer* renderer);
