@@ -12,14 +12,14 @@ float LargestFace(const Bounds& box) {
   return std::max({size.x * size.y, size.y * size.z, size.z * size.x});
 }
 
+Bounds Grown(const Bounds& bounds, float margin) {
+  return {bounds.min - margin, bounds.max + margin};
+}
+
 }  // namespace
 
 float DistanceTo(const Bounds& bounds, const Vec3& point) {
   return Distance(glm::clamp(point, bounds.min, bounds.max), point);
-}
-
-Bounds Grown(const Bounds& bounds, float margin) {
-  return {bounds.min - margin, bounds.max + margin};
 }
 
 void CellVisibility::SetDoors(const LevelData& level, std::span<const Bounds> leaves) {

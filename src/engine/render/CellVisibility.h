@@ -42,6 +42,5 @@ class CellVisibility {
 };
 
 float DistanceTo(const Bounds& bounds, const Vec3& point);
-Bounds Grown(const Bounds& bounds, float margin);
 
 }  // namespace Quorvale

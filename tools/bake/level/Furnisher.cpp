@@ -1,6 +1,5 @@
 #include "bake/level/Furnisher.h"
 
-#include "bake/common/Shapes.h"
 #include "bake/level/Architecture.h"
 #include "bake/level/Decals.h"
 #include "bake/level/Outdoors.h"
