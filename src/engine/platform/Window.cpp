@@ -19,7 +19,7 @@ constexpr IVec2 kSmallestSize{320, 240};
 // Pictures on their way to the graphics card, and the driver's copies of them, come and go in
 // blocks of megabytes. Blocks from this size up are given back to the system when they are freed,
 // rather than left as holes in the heap that later blocks seldom fit.
-constexpr int kBlockForTheSystem = 1 << 20;
+constexpr int kBlockForTheSystem = 2 << 20;
 
 constexpr std::pair<SDL_Scancode, Key> kNamedKeys[] = {
     {SDL_SCANCODE_0, Key::Digit0},
