@@ -42,7 +42,7 @@ class LightBakeTest : public testing::Test {
     return BakeLight(unlit);
   }
 
-  float OnFloor(int cell, float x, float z) {
+  IVec2 FloorTexel(int cell, float x, float z) {
     const std::vector<LevelVertex>& vertices = level.cells[cell].vertices;
     const auto texelAt = [&](const Vec3& corner) {
       return std::ranges::find_if(vertices,
@@ -54,10 +54,15 @@ class LightBakeTest : public testing::Test {
           ->lightTexel;
     };
     const Vec2 origin = texelAt({0, 0, 0});
-    const IVec2 texel = origin + (texelAt({4, 0, 0}) - origin) * x / 4.0F +
-                        (texelAt({0, 0, 4}) - origin) * z / 4.0F;
-    return DecodeLight(light.Lightmap(cell).Pixels().At(texel.x, texel.y)).g;
+    return origin + (texelAt({4, 0, 0}) - origin) * x / 4.0F +
+           (texelAt({0, 0, 4}) - origin) * z / 4.0F;
   }
+
+  float OnFloor(const Texture& lightmap, int cell, float x, float z) {
+    const IVec2 texel = FloorTexel(cell, x, z);
+    return DecodeLight(lightmap.Pixels().At(texel.x, texel.y)).g;
+  }
+  float OnFloor(int cell, float x, float z) { return OnFloor(light.Lightmap(cell), cell, x, z); }
 
   LevelData level = Baked();
   BakedLight light{level};
@@ -83,6 +88,23 @@ TEST_F(LightBakeTest, CircuitDimsTheRoomAndWhatMovesInIt) {
   light.SetBrightness(level.FindCircuit("Ward"), 0.25F);
   EXPECT_NEAR(OnFloor(0, 3, 2), floor / 4, 0.005F);
   EXPECT_NEAR(light.Around({3, 1, 2})[2].g, cube[2].g / 4, 0.005F);
+}
+
+// The lightmaps mix into one buffer as they are read, so none may show another's mix or an old one.
+TEST_F(LightBakeTest, LightmapsShowTheirOwnLatestMix) {
+  const Texture& lit = light.Lightmap(0);
+  const Texture& dark = light.Lightmap(1);
+  const float floor = OnFloor(lit, 0, 3, 2);
+  EXPECT_EQ(OnFloor(dark, 1, 0, 2), 0);
+
+  const int version = lit.Version();
+  light.SetBrightness(level.FindCircuit("Ward"), 0.25F);
+  EXPECT_EQ(&light.Lightmap(0), &lit);
+  EXPECT_NE(lit.Version(), version) << "it would not go to the graphics card again";
+  EXPECT_EQ(OnFloor(dark, 1, 0, 2), 0);
+  EXPECT_NEAR(OnFloor(lit, 0, 3, 2), floor / 4, 0.005F);
+  EXPECT_EQ(lit.Size(), IVec2(level.cells[0].layers.front().light.width,
+                              level.cells[0].layers.front().light.height));
 }
 
 }  // namespace

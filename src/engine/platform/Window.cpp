@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <fmt/core.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
@@ -13,6 +16,10 @@ namespace Quorvale {
 namespace {
 
 constexpr IVec2 kSmallestSize{320, 240};
+// Pictures on their way to the graphics card, and the driver's copies of them, come and go in
+// blocks of megabytes. Blocks from this size up are given back to the system when they are freed,
+// rather than left as holes in the heap that later blocks seldom fit.
+constexpr int kBlockForTheSystem = 2 << 20;
 
 constexpr std::pair<SDL_Scancode, Key> kNamedKeys[] = {
     {SDL_SCANCODE_0, Key::Digit0},
@@ -108,6 +115,9 @@ void Feed(const SDL_Event& event, Input& input, Vec2 points) {
 
 Window::Window(const Options& options)
     : window_(nullptr, &SDL_DestroyWindow), context_(nullptr, &SDL_GL_DeleteContext) {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kBlockForTheSystem);
+#endif
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (options.offscreen) {

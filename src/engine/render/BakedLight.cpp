@@ -8,6 +8,7 @@ BakedLight::BakedLight(const LevelData& level) : level_(level), mixes_(level.cel
   for (const LevelCircuit& circuit : level.circuits) brightness_.push_back(circuit.on ? 1 : 0);
 }
 
+// Mixed only when the pixels are wanted, so that no lightmap keeps a copy of its own.
 const Texture& BakedLight::Lightmap(int cell) {
   const std::vector<LightLayer>& layers = level_.cells[cell].layers;
   const auto brightnessOf = [&](const LightLayer& layer) { return brightness_[layer.circuit]; };
@@ -16,6 +17,19 @@ const Texture& BakedLight::Lightmap(int cell) {
 
   mix.brightness.resize(layers.size());
   std::ranges::transform(layers, mix.brightness.begin(), brightnessOf);
+  if (mix.texture) {
+    mix.texture->Changed();
+  } else {
+    const Bitmap& first = layers.front().light;
+    mix.texture = std::make_unique<Texture>(
+        IVec2(first.width, first.height), [this, cell]() -> const Bitmap& { return Mixed(cell); });
+  }
+  return *mix.texture;
+}
+
+const Bitmap& BakedLight::Mixed(int cell) {
+  const std::vector<LightLayer>& layers = level_.cells[cell].layers;
+  const Mix& mix = mixes_[cell];
   scratch_ = layers.front().light;
   for (std::size_t layer = 1; layer < layers.size(); ++layer) {
     const float brightness = mix.brightness[layer];
@@ -31,9 +45,7 @@ const Texture& BakedLight::Lightmap(int cell) {
       add(scratch_.pixels[i].b, more.b);
     }
   }
-  if (!mix.texture) mix.texture = std::make_unique<Texture>(Bitmap());
-  mix.texture->Update(scratch_);
-  return *mix.texture;
+  return scratch_;
 }
 
 // Each face looks a little way out, so the two sides of a door take the light of their own rooms.

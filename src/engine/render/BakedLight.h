@@ -16,6 +16,8 @@ using AmbientCube = std::array<Vec4, 6>;
 class BakedLight {
  public:
   explicit BakedLight(const LevelData& level);  // Which must outlive this.
+  BakedLight(const BakedLight&) = delete;       // Its lightmaps make their pixels here.
+  BakedLight& operator=(const BakedLight&) = delete;
 
   // 1 is as baked. Cells follow when they are next asked for.
   void SetBrightness(int circuit, float brightness) { brightness_.at(circuit) = brightness; }
@@ -31,12 +33,13 @@ class BakedLight {
     std::vector<float> brightness;  // Of each layer, when it was mixed.
   };
 
+  const Bitmap& Mixed(int cell);
   Vec3 Probe(int cell, const Vec3& position, int face) const;
 
   const LevelData& level_;
   std::vector<float> brightness_;
   std::vector<Mix> mixes_;
-  Bitmap scratch_;
+  Bitmap scratch_;  // Lent to one lightmap at a time, as it goes to the graphics card.
 };
 
 }  // namespace Quorvale

@@ -14,6 +14,7 @@ Texture Texture::Load(const std::string& name) {
 
 void Texture::Update(const Bitmap& pixels) {
   path_.clear();
+  make_ = nullptr;
   pixels_ = pixels;
   size_ = {pixels.width, pixels.height};
   ++version_;
@@ -29,6 +30,7 @@ IVec2 Texture::Size() const {
 }
 
 const Bitmap& Texture::Pixels() const {
+  if (make_) return make_();
   if (IsFromFile() && pixels_.pixels.empty()) {
     pixels_ = Bitmap::Load(path_);
     size_ = {pixels_.width, pixels_.height};

@@ -2,6 +2,7 @@
 // to the graphics card when it is first used, so making one needs no GL context.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/assets/Bitmap.h"
@@ -13,6 +14,10 @@ class Texture {
  public:
   explicit Texture(Bitmap pixels)
       : pixels_(std::move(pixels)), size_(pixels_.width, pixels_.height) {}
+  // Pixels that `make` lends whenever they are wanted, from a buffer it may reuse for others
+  // meanwhile, so that none are kept here. Changed() says that it would now make others.
+  using Maker = std::function<const Bitmap&()>;
+  Texture(IVec2 size, Maker make) : size_(size), make_(std::move(make)) {}
 
   // Finds "textures/<name>.png" or ".jpg", and reads it only when it is needed. A name that begins
   // with kTargetPrefix is no file, but a transparent texture for a camera or a film to fill.
@@ -21,6 +26,7 @@ class Texture {
 
   void Update(const Bitmap& pixels);
   void Resize(IVec2 size);  // Of a target.
+  void Changed() { ++version_; }
 
   IVec2 Size() const;
   int Width() const { return Size().x; }
@@ -37,6 +43,7 @@ class Texture {
   std::string path_;
   mutable Bitmap pixels_;
   mutable IVec2 size_;
+  Maker make_;
   int version_ = 1;
 };
 

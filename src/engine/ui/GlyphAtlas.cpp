@@ -12,7 +12,11 @@ constexpr Rgba8 kClear{.a = 0};
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : pixels_(kSide, kSide), texture_(Bitmap()) { Clear(); }
+// The texture reads the sheet itself rather than keeping a copy.
+GlyphAtlas::GlyphAtlas()
+    : pixels_(kSide, kSide), texture_(IVec2(kSide), [this]() -> const Bitmap& { return pixels_; }) {
+  Clear();
+}
 
 Vec2 GlyphAtlas::WhiteUv() { return Vec2(kWhiteSide / 2.0F / kSide); }
 
@@ -47,7 +51,7 @@ GlyphAtlas::Entry GlyphAtlas::Insert(const GlyphBitmap& glyph) {
 }
 
 void GlyphAtlas::Flush() {
-  if (std::exchange(changed_, false)) texture_.Update(pixels_);
+  if (std::exchange(changed_, false)) texture_.Changed();
 }
 
 bool GlyphAtlas::ClearIfFull() {

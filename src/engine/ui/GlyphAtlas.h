@@ -19,6 +19,8 @@ class GlyphAtlas {
   };
 
   GlyphAtlas();
+  GlyphAtlas(const GlyphAtlas&) = delete;  // Its texture reads the sheet here.
+  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
   const Entry& Find(const Glyph& glyph, int pixelsPerEm);
   const Texture& Sheet() const { return texture_; }
