@@ -14,14 +14,20 @@ Texture Texture::Load(const std::string& name) {
 
 void Texture::Update(const Bitmap& pixels) {
   path_.clear();
+  isClear_ = false;
   make_ = nullptr;
   pixels_ = pixels;
   size_ = {pixels.width, pixels.height};
   ++version_;
 }
 
+// A target's pixels are only what shows before its camera first draws: made when asked for, and
+// given up again once uploaded.
 void Texture::Resize(IVec2 size) {
-  if (size != size_) Update(Bitmap(size.x, size.y, {0, 0, 0, 0}));
+  if (size == size_) return;
+  Update(Bitmap());
+  size_ = size;
+  isClear_ = true;
 }
 
 IVec2 Texture::Size() const {
@@ -31,6 +37,7 @@ IVec2 Texture::Size() const {
 
 const Bitmap& Texture::Pixels() const {
   if (make_) return make_();
+  if (isClear_ && pixels_.pixels.empty()) pixels_ = Bitmap(size_.x, size_.y, {0, 0, 0, 0});
   if (IsFromFile() && pixels_.pixels.empty()) {
     pixels_ = Bitmap::Load(path_);
     size_ = {pixels_.width, pixels_.height};
@@ -39,7 +46,7 @@ const Bitmap& Texture::Pixels() const {
 }
 
 void Texture::ReleasePixels() const {
-  if (IsFromFile()) pixels_ = Bitmap();
+  if (IsFromFile() || isClear_) pixels_ = Bitmap();
 }
 
 }  // namespace Quorvale

@@ -32,7 +32,8 @@ class Texture {
   int Width() const { return Size().x; }
   int Height() const { return Size().y; }
 
-  // For the renderer, which releases the pixels of a file once it has uploaded them.
+  // For the renderer, which releases the pixels of a file or a clear target once it has uploaded
+  // them.
   const Bitmap& Pixels() const;
   void ReleasePixels() const;
   bool IsFromFile() const { return !path_.empty(); }
@@ -44,6 +45,7 @@ class Texture {
   mutable Bitmap pixels_;
   mutable IVec2 size_;
   Maker make_;
+  bool isClear_ = false;  // A target whose pixels, while it has any, are all transparent.
   int version_ = 1;
 };
 

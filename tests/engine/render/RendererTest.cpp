@@ -189,6 +189,24 @@ TEST_F(RendererTest, OverlayShowsATargetUprightWithinItsClip) {
   EXPECT_TRUE(Is(Pixel({70, 50}), {0, 0, 0, 1}));
 }
 
+// Its pixels are made only to be uploaded, and then given up; asked for again, they come back whole.
+TEST_F(RendererTest, ATargetNoCameraHasDrawnIntoShowsClear) {
+  const Asset<Texture> target = LoadAsset<Texture>("target/unseen");
+  target->Resize({8, 4});
+  camera.clearColor = kGreen;
+  renderer.OnOverlay.Add(&camera, [&](Overlay& overlay) {
+    const Vec2 size = overlay.Size();
+    const OverlayVertex quad[] = {
+        {{0, 0}, {0, 1}}, {{0, size.y}, {0, 0}}, {size, {1, 0}}, {{size.x, 0}, {1, 1}}};
+    overlay.Add(target.get(), quad, {0, 0, size.x, size.y});
+  });
+  Draw();
+  EXPECT_TRUE(Is(Pixel({20, 30}), kGreen));
+  EXPECT_EQ(target->Size(), IVec2(8, 4));
+  EXPECT_EQ(target->Pixels().pixels.size(), 32U);
+  EXPECT_EQ(target->Pixels().pixels.front(), (Rgba8{0, 0, 0, 0}));
+}
+
 TEST_F(RendererTest, UpdatedTextureIsUploadedAgain) {
   ModelRenderer& card = AddCard({0, 0, 2}, 1, Color(1));
   card.texture = std::make_shared<Texture>(Bitmap());
