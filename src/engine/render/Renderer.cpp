@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/PostVolume.h"
+#include "engine/render/Texture.h"
 #include "engine/render/detail/PostPass.h"
 #include "engine/render/detail/ViewPass.h"
 #include "engine/scene/Time.h"
@@ -48,6 +49,12 @@ void Renderer::AddLine(const Vec3& from, const Vec3& to, const Color& color) {
 
 void Renderer::Begin() {
   OnBeforeDraw.Raise();
+  // The pictures that only the scene before used go, and their copies on the card with them.
+  World& world = World::Current();
+  if (world.SceneName() != drawnScene_) {
+    drawnScene_ = world.SceneName();
+    world.ForgetUnusedAssets(typeid(Texture));
+  }
   if (!passes_) passes_ = std::make_unique<Passes>();
   passes_->device.BeginFrame(quality_);
   for (const Camera* camera : Camera::AllEnabled()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/base/Event.h"
 #include "engine/render/FrameStats.h"
@@ -47,6 +48,7 @@ class Renderer : public System {
   Bitmap ReadBack(const Camera* camera, IVec2 size, bool withOverlay);
 
   std::unique_ptr<Passes> passes_;
+  std::string drawnScene_;
   int quality_ = 0;
   FrameStats stats_;
   Overlay overlay_;

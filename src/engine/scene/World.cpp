@@ -211,6 +211,12 @@ std::shared_ptr<void>& Detail::AssetSlot(const std::type_info& type, const std::
   return World::Current().assets_[{type.name(), name}];
 }
 
+std::size_t World::ForgetUnusedAssets(const std::type_info& type) {
+  return std::erase_if(assets_, [&](const auto& entry) {
+    return entry.first.first == type.name() && entry.second.use_count() == 1;
+  });
+}
+
 SceneObject& CreateObject(std::string name) {
   return World::Current().Root().CreateChild(std::move(name));
 }

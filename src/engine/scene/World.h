@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/RandomSource.h"
@@ -47,6 +48,9 @@ class World {
   void LoadSceneNow(const std::string& name);
   void LoadSceneNow(const std::string& name, const Data& objects);
   const std::string& SceneName() const { return sceneName_; }
+  // Lets go of the loaded assets of one type that nothing else holds, such as the last scene's, and
+  // says how many.
+  std::size_t ForgetUnusedAssets(const std::type_info& type);
 
   // The unnamed parent of all top-level objects.
   SceneObject& Root() { return *root_; }

@@ -88,6 +88,23 @@ TEST_F(SceneTest, OnlyPersistentObjectsSurviveALoad) {
   EXPECT_EQ(Find("Kept").Position(), Vec3(2, 2, 3));
 }
 
+struct Picture {
+  static Picture Load(const std::string& /*name*/) { return {}; }
+};
+struct Tune {
+  static Tune Load(const std::string& /*name*/) { return {}; }
+};
+
+TEST_F(SceneTest, OnlyUnheldAssetsOfTheNamedTypeAreForgotten) {
+  const Asset<Picture> held = LoadAsset<Picture>("held");
+  LoadAsset<Picture>("dropped");
+  LoadAsset<Tune>("tune");
+  EXPECT_EQ(World::Current().ForgetUnusedAssets(typeid(Picture)), 1U);
+  EXPECT_EQ(LoadAsset<Picture>("held"), held);
+  EXPECT_EQ(World::Current().ForgetUnusedAssets(typeid(Tune)), 1U);
+  EXPECT_EQ(World::Current().ForgetUnusedAssets(typeid(Picture)), 0U);
+}
+
 TEST_F(SceneTest, ReferencesTakeTheNearestMatchAndMarksPlaceObjects) {
   LoadYaml(R"(
 - {name: Left, children: [{name: Lamp, Tracer: {}}, {name: Switch, Tracer: {other: Lamp}}]}
