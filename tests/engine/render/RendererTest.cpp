@@ -189,7 +189,7 @@ TEST_F(RendererTest, OverlayShowsATargetUprightWithinItsClip) {
   EXPECT_TRUE(Is(Pixel({70, 50}), {0, 0, 0, 1}));
 }
 
-// Its pixels are made only to be uploaded, and then given up; asked for again, they come back whole.
+// Its pixels are made to be uploaded, then given up; asked for again, they come back whole.
 TEST_F(RendererTest, ATargetNoCameraHasDrawnIntoShowsClear) {
   const Asset<Texture> target = LoadAsset<Texture>("target/unseen");
   target->Resize({8, 4});
