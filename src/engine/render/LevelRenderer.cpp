@@ -21,8 +21,12 @@ void LevelRenderer::SetLevel(LevelData level) {
   baked_.emplace(level_);
   switchedCircuits_.clear();
   materials_.clear();
+  std::uint32_t firstVertex = 0;
   for (LevelCell& cell : level_.cells) {
     GroupParts(cell);
+    // The cells' vertices lie end to end in one array on the card, so indices count from its start.
+    for (std::uint32_t& index : cell.indices) index += firstVertex;
+    firstVertex += cell.vertices.size();
     auto& materials = materials_.emplace_back();
     for (const LevelMesh& mesh : cell.meshes)
       materials.push_back(LoadAsset<Material>(mesh.material));

@@ -66,7 +66,8 @@ LevelBuffers::LevelBuffers(LevelRenderer& level, const Buffer& indices) {
       if (mesh.lightmapped) continue;
       for (const LevelCluster& cluster : mesh.clusters) {
         for (std::uint32_t k = 0; k < cluster.indexCount; ++k) {
-          Vec2& texel = vertices[cells[i].indices[cluster.firstIndex + k]].lightTexel;
+          const std::uint32_t index = cells[i].indices[cluster.firstIndex + k];
+          Vec2& texel = vertices[index - firstVertices_[i]].lightTexel;
           texel = -glm::abs(texel);
         }
       }

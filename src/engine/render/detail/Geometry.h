@@ -32,13 +32,12 @@ class ModelBuffers {
 };
 
 // All the cells share one vertex array, so the level's shadow is one draw. They have no indices of
-// their own: each pass lists the clusters it can see in `indices`, counting from FirstVertex.
+// their own: each pass lists the clusters it can see in `indices`.
 class LevelBuffers {
  public:
   LevelBuffers(LevelRenderer& level, const Buffer& indices);
 
   GLuint Array() const { return array_; }
-  std::uint32_t FirstVertex(int cell) const { return firstVertices_[cell]; }
 
  private:
   VertexArray array_;

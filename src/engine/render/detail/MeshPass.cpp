@@ -57,7 +57,7 @@ void MeshPass::DrawShadows(const Subjects& subjects, const CellVisibility& visib
     const LevelCell& cell = subjects.level->Geometry().cells[seen.cell];
     for (std::size_t i = 0; i < cell.meshes.size(); ++i) {
       if (CastsShadow(subjects.level->MaterialOf(seen.cell, i)))
-        ListClusters(cell, level.FirstVertex(seen.cell), cell.meshes[i], seen.frustum);
+        ListClusters(cell, cell.meshes[i], seen.frustum);
     }
   }
   if (listed_.empty()) return;
@@ -139,7 +139,7 @@ void MeshPass::CollectCell(LevelRenderer& level, const CellVisibility::Seen& see
                   cell.meshes[end].circuit == circuit;
          ++end) {
       const LevelMesh& mesh = cell.meshes[end];
-      ListClusters(cell, buffers.FirstVertex(seen.cell), mesh, seen.frustum);
+      ListClusters(cell, mesh, seen.frustum);
       features |= mesh.lightmapped ? kLightmap : kVertexLight;
     }
     Add({.material = &material,
@@ -174,15 +174,11 @@ void MeshPass::Add(const Draw& draw) {
   if (!draw.material->unlit) added.features |= instances_.back().illumination.features;
 }
 
-void MeshPass::ListClusters(const LevelCell& cell, std::uint32_t firstVertex, const LevelMesh& mesh,
-                            const Frustum& frustum) {
+void MeshPass::ListClusters(const LevelCell& cell, const LevelMesh& mesh, const Frustum& frustum) {
   for (const LevelCluster& cluster : mesh.clusters) {
     if (!frustum.Touches(cluster.bounds)) continue;
     const auto first = cell.indices.begin() + cluster.firstIndex;
-    const std::size_t at = listed_.size();
-    listed_.resize(at + cluster.indexCount);
-    std::transform(first, first + cluster.indexCount, listed_.begin() + at,
-                   [&](std::uint32_t index) { return firstVertex + index; });
+    listed_.insert(listed_.end(), first, first + cluster.indexCount);
   }
 }
 

@@ -60,8 +60,7 @@ class MeshPass {
   void Clear();
   void DrawScraps();
   void Add(const Draw& draw);
-  void ListClusters(const LevelCell& cell, std::uint32_t firstVertex, const LevelMesh& mesh,
-                    const Frustum& frustum);
+  void ListClusters(const LevelCell& cell, const LevelMesh& mesh, const Frustum& frustum);
   int ListedCount() const { return static_cast<int>(listed_.size()); }
   void UploadListed();
   ModelBuffers& BuffersOf(const ModelRenderer& renderer);
