@@ -26,16 +26,14 @@ void SetFilter(GLuint sampler, GLint minified, GLint magnified, GLint wrap) {
   glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
 }
 
-// In software it would cost many times the rest of the frame.
-bool AffordsAnisotropy() {
-  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") &&
-         !renderer.starts_with("llvmpipe");
+bool IsSoftware() {
+  return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
+      .starts_with("llvmpipe");
 }
 
 }  // namespace
 
-Device::Device() {
+Device::Device() : software_(IsSoftware()) {
   SetFilter(SamplerFor(Sampling::Clamped), GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
   SetFilter(SamplerFor(Sampling::Minified), GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR, GL_CLAMP_TO_EDGE);
   SetFilter(SamplerFor(Sampling::Nearest), GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE);
@@ -55,7 +53,9 @@ void Device::BeginFrame(int quality) {
   const Sampler& tiled = SamplerFor(Sampling::Tiled);
   SetFilter(tiled, quality == 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR,
             GL_REPEAT);
-  if (AffordsAnisotropy()) glSamplerParameteri(tiled, GL_TEXTURE_MAX_ANISOTROPY_EXT, 2 << quality);
+  // In software it would cost many times the rest of the frame.
+  if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") && !software_)
+    glSamplerParameteri(tiled, GL_TEXTURE_MAX_ANISOTROPY_EXT, 2 << quality);
 }
 
 const Program& Device::Use(Shader shader, unsigned features) {
@@ -120,6 +120,10 @@ void Device::Upload(const Texture& texture, bool halved, TextureCopy& copy) {
   texture.ReleasePixels();
   copy.size = texture.Size();
   copy.version = texture.Version();
+}
+
+void Device::HandOver() const {
+  if (software_) glFlush();
 }
 
 void Device::DrawIndexed(int firstIndex, int count) {

@@ -44,6 +44,10 @@ class Device {
   void DrawIndexed(int firstIndex, int count);
   void Draw(GLenum mode, int firstVertex, int count);
   void DrawWithoutVertices(GLenum mode, int count);
+  // Lets the software rasteriser's threads start on what has been drawn so far while the rest is
+  // still being sent. A tiling GPU would have to store the whole target for it, so there it does
+  // nothing.
+  void HandOver() const;
 
  private:
   struct TextureCopy {
@@ -58,6 +62,7 @@ class Device {
     return samplers_[static_cast<int>(sampling)];
   }
 
+  bool software_;
   int quality_ = -1;
   std::unordered_map<unsigned, Program> programs_;
   Mirror<TextureCopy> textures_;

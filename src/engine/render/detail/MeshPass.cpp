@@ -14,6 +14,8 @@ constexpr float kRoomOrder = 1000;
 
 constexpr float kSmallestModel = 0.02F;  // Its size against its distance: about one degree.
 
+constexpr int kOpaqueDrawsInBatch = 10;  // Handed over together; more makes each wait longer.
+
 unsigned FeaturesOf(const Material& material) {
   return (material.albedo ? kAlbedoMap : 0U) | (material.normal ? kNormalMap : 0U) |
          (material.blend == Material::Blend::Cutout ? kCutout : 0U) |
@@ -195,8 +197,12 @@ const LevelBuffers& MeshPass::BuffersOf(LevelRenderer& level) {
   return levels_.Of(level.identity, level, listedBuffer_);
 }
 
+// The nearest draws come first and hide the most, so the rasteriser starts on them at once.
 void MeshPass::DrawOpaque() {
-  for (const Draw& draw : opaque_) Submit(draw);
+  for (std::size_t i = 0; i < opaque_.size(); ++i) {
+    Submit(opaque_[i]);
+    if ((i + 1) % kOpaqueDrawsInBatch == 0) device_.HandOver();
+  }
   glDepthRangef(0, 1);
 }
 
