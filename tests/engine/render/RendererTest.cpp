@@ -217,6 +217,25 @@ TEST_F(RendererTest, UpdatedTextureIsUploadedAgain) {
   }
 }
 
+// The first frame of a scene reads all its pictures at once; each must still show as itself.
+TEST_F(RendererTest, PicturesReadTogetherLookAsEachDoesAlone) {
+  constexpr std::array kNames{"ui/backdrop", "ui/paper", "ui/logo"};
+  std::vector<ModelRenderer*> cards;
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    cards.push_back(&AddCard({static_cast<float>(i) - 1, 0, 3}, 0.8F, Color(1)));
+    cards.back()->texture = std::make_shared<Texture>(Texture::Load(kNames[i]));
+  }
+  Draw();
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    const Vec3 centre = cards[i]->Object().Position();
+    const Color together = At(centre);
+    cards[i]->texture = std::make_shared<Texture>(Texture::Load(kNames[i]));
+    Draw();
+    EXPECT_EQ(At(centre), together) << kNames[i];
+  }
+  EXPECT_FALSE(Is(At({-1, 0, 3}), At({0, 0, 3})));
+}
+
 TEST_F(RendererTest, ParticlesOutliveTheirEmission) {
   auto& sparks = CreateObject("Sparks").Add<ParticleSystem>();
   sparks.Object().SetPosition({0, 0, 1});

@@ -1,11 +1,14 @@
 #include "engine/render/detail/Device.h"
 
+#include <atomic>
 #include <string_view>
+#include <thread>
 
 namespace Quorvale::Gpu {
 namespace {
 
 constexpr int kWidestNormalMap = 512;  // At quality 0, which is for devices short of memory.
+constexpr unsigned kMostReaders = 8;
 
 Bitmap Halved(const Bitmap& whole) {
   Bitmap half(whole.width / 2, std::max(whole.height / 2, 1));
@@ -84,8 +87,7 @@ void Device::SetBlending(Blending blending) {
 void Device::Bind(Unit unit, const Texture& texture, Sampling sampling) {
   TextureCopy& copy = textures_.Of(texture.identity);
   if (!copy.target && copy.version != texture.Version()) {
-    Upload(texture, quality_ == 0 && unit == Unit::NormalMap && texture.Width() > kWidestNormalMap,
-           copy);
+    Upload(texture, Shrinks(texture, unit) ? Halved(texture.Pixels()) : Bitmap(), copy);
   }
   // Only files have mipmaps.
   Bind(unit, copy.target ? copy.target->color : copy.object,
@@ -105,9 +107,45 @@ const Target& Device::TargetFor(const Texture& texture) {
   return *target;
 }
 
-void Device::Upload(const Texture& texture, bool halved, TextureCopy& copy) {
-  const Bitmap half = halved ? Halved(texture.Pixels()) : Bitmap();
-  const Bitmap& bitmap = halved ? half : texture.Pixels();
+void Device::Prepare(std::span<const Wanted> wanted) {
+  struct Job {
+    const Texture* texture;
+    Unit unit;
+    TextureCopy* copy;
+    Bitmap shrunk;
+  };
+  std::vector<Job> jobs;
+  for (const auto& [texture, unit] : wanted) {
+    TextureCopy& copy = textures_.Of(texture->identity);
+    if (texture->IsFromFile() && copy.version != texture->Version() &&
+        std::ranges::none_of(jobs, [&](const Job& job) { return job.copy == &copy; }))
+      jobs.push_back({texture, unit, &copy, {}});
+  }
+  if (jobs.size() < 2) return;
+
+  std::atomic<std::size_t> next = 0;
+  const auto read = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      Job& job = jobs[i];
+      job.texture->Pixels();
+      if (Shrinks(*job.texture, job.unit)) job.shrunk = Halved(job.texture->Pixels());
+    }
+  };
+  {
+    std::vector<std::jthread> readers;
+    const auto count = std::min({jobs.size(), std::size_t{kMostReaders},
+                                 std::size_t{std::max(std::thread::hardware_concurrency(), 1U)}});
+    for (std::size_t i = 0; i < count; ++i) readers.emplace_back(read);
+  }
+  for (const Job& job : jobs) Upload(*job.texture, job.shrunk, *job.copy);
+}
+
+bool Device::Shrinks(const Texture& texture, Unit unit) const {
+  return quality_ == 0 && unit == Unit::NormalMap && texture.Width() > kWidestNormalMap;
+}
+
+void Device::Upload(const Texture& texture, const Bitmap& shrunk, TextureCopy& copy) {
+  const Bitmap& bitmap = shrunk.pixels.empty() ? texture.Pixels() : shrunk;
   BindTexture(Unit::Upload, copy.object);
   if (copy.size == texture.Size()) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,

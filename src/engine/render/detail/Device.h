@@ -37,6 +37,10 @@ class Device {
   static void SetBlending(Blending blending);
 
   void Bind(Unit unit, const Texture& texture, Sampling sampling);
+  // Reads the pictures among these that the card lacks, several at once, and uploads them, so that
+  // binding them costs nothing. A scene's first frame wants dozens.
+  using Wanted = std::pair<const Texture*, Unit>;
+  void Prepare(std::span<const Wanted> wanted);
   void Bind(Unit unit, GLuint texture, Sampling sampling);
   const Target& TargetFor(const Texture& texture);
 
@@ -57,7 +61,8 @@ class Device {
     int version = 0;
   };
 
-  static void Upload(const Texture& texture, bool halved, TextureCopy& copy);
+  bool Shrinks(const Texture& texture, Unit unit) const;
+  static void Upload(const Texture& texture, const Bitmap& shrunk, TextureCopy& copy);
   const Sampler& SamplerFor(Sampling sampling) const {
     return samplers_[static_cast<int>(sampling)];
   }

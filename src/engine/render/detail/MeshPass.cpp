@@ -86,6 +86,7 @@ void MeshPass::Collect(const Subjects& subjects, const CellVisibility& visibilit
   std::ranges::sort(opaque_, {}, [](const Draw& d) { return std::pair(d.order, d.firstIndex); });
   std::ranges::sort(transparent_, {},
                     [](const Draw& d) { return std::pair(-d.order, d.firstIndex); });
+  PrepareTextures();
 }
 
 void MeshPass::Rehearse(LevelRenderer& level, int cell, const Lighting& lighting) {
@@ -109,6 +110,7 @@ void MeshPass::Clear() {
 }
 
 void MeshPass::DrawScraps() {
+  PrepareTextures();
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 0, 0);
   for (std::vector<Draw>* draws : {&opaque_, &transparent_}) {
@@ -123,6 +125,23 @@ void MeshPass::DrawScraps() {
   glDepthMask(GL_FALSE);
   glDepthRangef(0, 1);
   glDisable(GL_SCISSOR_TEST);
+}
+
+void MeshPass::PrepareTextures() {
+  wanted_.clear();
+  for (const std::vector<Draw>* draws : {&opaque_, &transparent_}) {
+    for (const Draw& draw : *draws) {
+      if (const Texture* albedo = AlbedoOf(draw)) wanted_.emplace_back(albedo, Unit::Albedo);
+      if (draw.material->normal) wanted_.emplace_back(draw.material->normal.get(), Unit::NormalMap);
+    }
+  }
+  device_.Prepare(wanted_);
+}
+
+const Texture* MeshPass::AlbedoOf(const Draw& draw) const {
+  const ModelRenderer* renderer = instances_[draw.instance].renderer;
+  if (renderer != nullptr && renderer->texture) return renderer->texture.get();
+  return draw.material->albedo.get();
 }
 
 void MeshPass::CollectCell(LevelRenderer& level, const CellVisibility::Seen& seen,
@@ -248,11 +267,9 @@ void MeshPass::Submit(const Draw& draw) {
   ModelRenderer* renderer = instance.renderer;
   Color tint = material.tint;
   Vec3 emission = ToLinear(material.emission) * draw.glow;
-  const Texture* albedo = material.albedo.get();
   if (renderer != nullptr) {
     tint *= renderer->tint;
     emission += ToLinear(renderer->emission);
-    if (renderer->texture) albedo = renderer->texture.get();
   }
 
   const Shader shader =
@@ -274,7 +291,7 @@ void MeshPass::Submit(const Draw& draw) {
   program.Set(Uniform::AmbientCube, instance.illumination.ambient);
   program.Set(Uniform::Lamps, instance.illumination.lamps);
   program.Set(Uniform::Lights, instance.illumination.lights);
-  if (albedo != nullptr) device_.Bind(Unit::Albedo, *albedo, Sampling::Tiled);
+  if (const Texture* albedo = AlbedoOf(draw)) device_.Bind(Unit::Albedo, *albedo, Sampling::Tiled);
   if (material.normal) device_.Bind(Unit::NormalMap, *material.normal, Sampling::Tiled);
   if (instance.lightmap != nullptr)
     device_.Bind(Unit::Lightmap, *instance.lightmap, Sampling::Clamped);

@@ -59,6 +59,8 @@ class MeshPass {
   void CollectModel(ModelRenderer& renderer, const Illumination& illumination, float distance);
   void Clear();
   void DrawScraps();
+  void PrepareTextures();
+  const Texture* AlbedoOf(const Draw& draw) const;
   void Add(const Draw& draw);
   void ListClusters(const LevelCell& cell, const LevelMesh& mesh, const Frustum& frustum);
   int ListedCount() const { return static_cast<int>(listed_.size()); }
@@ -77,6 +79,7 @@ class MeshPass {
   std::vector<Instance> instances_;
   std::vector<Draw> opaque_;
   std::vector<Draw> transparent_;
+  std::vector<Device::Wanted> wanted_;
 };
 
 }  // namespace Quorvale::Gpu
