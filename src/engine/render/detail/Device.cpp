@@ -1,8 +1,9 @@
 #include "engine/render/detail/Device.h"
 
-#include <atomic>
 #include <string_view>
 #include <thread>
+
+#include <malloc.h>
 
 namespace Quorvale::Gpu {
 namespace {
@@ -123,21 +124,25 @@ void Device::Prepare(std::span<const Wanted> wanted) {
   }
   if (jobs.size() < 2) return;
 
-  std::atomic<std::size_t> next = 0;
-  const auto read = [&] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) {
-      Job& job = jobs[i];
-      job.texture->Pixels();
-      if (Shrinks(*job.texture, job.unit)) job.shrunk = Halved(job.texture->Pixels());
+  // A few at a time, so that few pictures are ever held in full at once.
+  const std::size_t readers = std::clamp(std::thread::hardware_concurrency(), 1U, kMostReaders);
+  for (std::size_t first = 0; first < jobs.size(); first += readers) {
+    const auto group = std::span(jobs).subspan(first, std::min(readers, jobs.size() - first));
+    {
+      std::vector<std::jthread> reading;
+      for (Job& job : group) {
+        reading.emplace_back([this, &job] {
+          job.texture->Pixels();
+          if (Shrinks(*job.texture, job.unit)) job.shrunk = Halved(job.texture->Pixels());
+        });
+      }
     }
-  };
-  {
-    std::vector<std::jthread> readers;
-    const auto count = std::min({jobs.size(), std::size_t{kMostReaders},
-                                 std::size_t{std::max(std::thread::hardware_concurrency(), 1U)}});
-    for (std::size_t i = 0; i < count; ++i) readers.emplace_back(read);
+    for (Job& job : group) {
+      Upload(*job.texture, job.shrunk, *job.copy);
+      job.shrunk = Bitmap();
+    }
   }
-  for (const Job& job : jobs) Upload(*job.texture, job.shrunk, *job.copy);
+  malloc_trim(0);  // What the readers' threads freed would otherwise stay theirs.
 }
 
 bool Device::Shrinks(const Texture& texture, Unit unit) const {
