@@ -2,8 +2,9 @@
 
 #include <string_view>
 #include <thread>
-
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 namespace Quorvale::Gpu {
 namespace {
@@ -142,7 +143,9 @@ void Device::Prepare(std::span<const Wanted> wanted) {
       job.shrunk = Bitmap();
     }
   }
+#ifdef __GLIBC__
   malloc_trim(0);  // What the readers' threads freed would otherwise stay theirs.
+#endif
 }
 
 bool Device::Shrinks(const Texture& texture, Unit unit) const {

@@ -37,12 +37,12 @@ class Device {
   static void SetBlending(Blending blending);
 
   void Bind(Unit unit, const Texture& texture, Sampling sampling);
+  void Bind(Unit unit, GLuint texture, Sampling sampling);
+  const Target& TargetFor(const Texture& texture);
   // Reads the pictures among these that the card lacks, several at once, and uploads them, so that
   // binding them costs nothing. A scene's first frame wants dozens.
   using Wanted = std::pair<const Texture*, Unit>;
   void Prepare(std::span<const Wanted> wanted);
-  void Bind(Unit unit, GLuint texture, Sampling sampling);
-  const Target& TargetFor(const Texture& texture);
 
   // Triangles from the bound vertex array.
   void DrawIndexed(int firstIndex, int count);
