@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/QuorvaleGameEvents.h"
 #include "game/items/ItemBase.h"
+#include "game/player/GameCanvas.h"
 
 namespace Quorvale {
 namespace {
@@ -13,6 +14,13 @@ namespace {
 void ShowMessage(Text& label, const std::string& message) {
   label.Object().SetActive(!message.empty());
   label.text = message;
+}
+
+// While a keypad, a puzzle or a scripted scene holds the player, a prompt beside it would offer
+// what he cannot reach.
+bool PanelHoldsPlayer() {
+  const GameCanvas* hud = GameCanvas::Instance.Get();
+  return hud != nullptr && !hud->CanInteract;
 }
 
 }  // namespace
@@ -38,6 +46,10 @@ void InteractablePanelUI::Start() {
   container->SetActive(false);
 }
 
+void InteractablePanelUI::Update() {
+  if (container->ActiveSelf() && PanelHoldsPlayer()) Reset();
+}
+
 void InteractablePanelUI::OnDisable() {
   QuorvaleGameEvents::OnPickableItemAvailableToPick.RemoveAll(this);
   QuorvaleGameEvents::OnInteractableItemAvailableToPick.RemoveAll(this);
@@ -57,7 +69,9 @@ void InteractablePanelUI::OnInteractableItemAvailableToPick(
 }
 
 void InteractablePanelUI::CheckForAvailableItem() {
-  if (availableItemToInteract_ && availableItemToInteract_->IsAvailable()) {
+  if (PanelHoldsPlayer()) {
+    Reset();
+  } else if (availableItemToInteract_ && availableItemToInteract_->IsAvailable()) {
     Offer(*availableItemToInteract_, [item = availableItemToInteract_] {
       item->Interact();
       QuorvaleGameEvents::OnInteractableItemHasBeenInteracted.Raise(item);

@@ -1,5 +1,6 @@
 // The HUD's one-button prompt. It offers what the item scans announce, an interactable item before
-// a pickable one, and hides after each tap until the next announcement.
+// a pickable one, and hides after each tap until the next announcement, and while a panel or a
+// scripted scene holds the player.
 #pragma once
 
 #include <functional>
@@ -20,6 +21,7 @@ class InteractablePanelUI : public Component {
   static void Describe(Description<InteractablePanelUI>& type);
   void OnEnable() override;
   void Start() override;
+  void Update() override;
   void OnDisable() override;
 
   void OnPickableItemAvailableToPick(Ref<PickableItemBase> itemToBePicked);

@@ -46,6 +46,20 @@ TEST(ItemScanTest, SkipsAnItemThatHasBeenDestroyed) {
   EXPECT_EQ(play.Offer(), "Ahead");
 }
 
+TEST(ItemScanTest, ThePromptStandsDownWhilePanelsHoldThePlayer) {
+  PlayerFixture play(Kit("Ahead", 0, 2));
+  const SceneObject& prompt = *play.game.Get<InteractablePanelUI>("Prompt").container;
+  ASSERT_EQ(play.Offer(), "Ahead");
+
+  PlayerFixture::Hud().CanInteract = false;  // as a keypad or a scripted scene has it
+  play.pilot.Wait(0.1F);
+  EXPECT_FALSE(prompt.ActiveSelf());
+  EXPECT_EQ(play.Offer(), "");
+  PlayerFixture::Hud().CanInteract = true;
+  EXPECT_EQ(play.Offer(), "Ahead");
+  EXPECT_TRUE(prompt.ActiveSelf());
+}
+
 TEST(ItemScanTest, OffersNothingUntilTheCameraHasStarted) {
   Harness game;
   game.LoadYaml(R"(
