@@ -78,6 +78,7 @@ void PostPass::Finish(GLuint framebuffer, const PostProfile& profile, const Post
       (effects.chromaticAberration.active ? kAberration : 0U) | (defocused ? kDepthOfField : 0U);
   device_.Use(Shader::Post, features).Set(Uniform::Grade, grade);
   device_.DrawWithoutVertices(GL_TRIANGLES, 3);
+  device_.HandOver();  // to be rasterised while the canvas is laid out
 }
 
 void PostPass::Antialias(bool keepDepth) {

@@ -91,6 +91,7 @@ void ViewPass::DrawShadowMap() {
   glPolygonOffset(1.5F, 16);
   meshes_.DrawShadows(subjects_, visibility_);
   glDisable(GL_POLYGON_OFFSET_FILL);
+  device_.HandOver();  // to be rasterised while the view is collected
 }
 
 void ViewPass::Rehearse() {
