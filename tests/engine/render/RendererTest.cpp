@@ -236,6 +236,24 @@ TEST_F(RendererTest, PicturesReadTogetherLookAsEachDoesAlone) {
   EXPECT_FALSE(Is(At({-1, 0, 3}), At({0, 0, 3})));
 }
 
+// From far off, a picture looks like one flat colour, the mean of its pixels: the bottom of its
+// mipmap. The logo's sides are not powers of two.
+TEST_F(RendererTest, AFarPictureShowsAsTheMeanOfItsPixels) {
+  ModelRenderer& card = AddCard({0, 0, 30}, 1.2F, Color(1));
+  for (const char* name : {"ui/paper", "ui/logo"}) {
+    card.texture = std::make_shared<Texture>(Texture::Load(name));
+    const std::vector<Rgba8>& pixels = card.texture->Pixels().pixels;
+    Color mean(0);
+    for (const Rgba8& pixel : pixels) mean += pixel.ToColor();
+    mean /= static_cast<float>(pixels.size());
+    Draw();
+    const Color far = At({0, 0, 30});
+    card.texture = std::make_shared<Texture>(Bitmap(4, 4, Rgba8::From(mean)));
+    Draw();
+    EXPECT_LT(Distance(Vec3(far), Vec3(At({0, 0, 30}))), 0.03F) << name;
+  }
+}
+
 TEST_F(RendererTest, ParticlesOutliveTheirEmission) {
   auto& sparks = CreateObject("Sparks").Add<ParticleSystem>();
   sparks.Object().SetPosition({0, 0, 1});

@@ -12,13 +12,39 @@ namespace {
 constexpr int kWidestNormalMap = 512;  // At quality 0, which is for devices short of memory.
 constexpr unsigned kMostReaders = 8;
 
+// The texels along one side of a picture that make up texel `i` of its next level, and their
+// weights: two halves where the side is even, and where it is odd three that cover its share
+// exactly, so that every level keeps the picture's mean.
+struct Taps {
+  int first;
+  int count;
+  std::array<float, 3> weights;
+};
+
+Taps TapsFor(int i, int whole, int half) {
+  if (whole == 1) return {0, 1, {1, 0, 0}};
+  if (whole % 2 == 0) return {2 * i, 2, {0.5F, 0.5F, 0}};
+  const auto share = [&](int texels) {
+    return static_cast<float>(texels) / static_cast<float>(whole);
+  };
+  return {2 * i, 3, {share(half - i), share(half), share(i + 1)}};
+}
+
+// A mipmap's next level, as a card would make it.
 Bitmap Halved(const Bitmap& whole) {
-  Bitmap half(whole.width / 2, std::max(whole.height / 2, 1));
+  Bitmap half(std::max(whole.width / 2, 1), std::max(whole.height / 2, 1));
   for (int y = 0; y < half.height; ++y) {
+    const Taps rows = TapsFor(y, whole.height, half.height);
     for (int x = 0; x < half.width; ++x) {
-      // Two corners of each four are enough for so smooth a picture.
-      const Rgba8 other = whole.At(2 * x + 1, std::min(2 * y + 1, whole.height - 1));
-      half.At(x, y) = Rgba8::From((whole.At(2 * x, 2 * y).ToColor() + other.ToColor()) / 2.0F);
+      const Taps columns = TapsFor(x, whole.width, half.width);
+      Color sum(0);
+      for (int j = 0; j < rows.count; ++j) {
+        for (int k = 0; k < columns.count; ++k) {
+          sum += whole.At(columns.first + k, rows.first + j).ToColor() *
+                 (rows.weights[j] * columns.weights[k]);
+        }
+      }
+      half.At(x, y) = Rgba8::From(sum);
     }
   }
   return half;
@@ -88,9 +114,8 @@ void Device::SetBlending(Blending blending) {
 
 void Device::Bind(Unit unit, const Texture& texture, Sampling sampling) {
   TextureCopy& copy = textures_.Of(texture.identity);
-  if (!copy.target && copy.version != texture.Version()) {
-    Upload(texture, Shrinks(texture, unit) ? Halved(texture.Pixels()) : Bitmap(), copy);
-  }
+  if (!copy.target && copy.version != texture.Version())
+    Upload(texture, LevelsOf(texture, unit), copy);
   // Only files have mipmaps.
   Bind(unit, copy.target ? copy.target->color : copy.object,
        texture.IsFromFile() ? sampling : Sampling::Clamped);
@@ -114,7 +139,7 @@ void Device::Prepare(std::span<const Wanted> wanted) {
     const Texture* texture;
     Unit unit;
     TextureCopy* copy;
-    Bitmap shrunk;
+    Levels levels;
   };
   std::vector<Job> jobs;
   for (const auto& [texture, unit] : wanted) {
@@ -132,15 +157,12 @@ void Device::Prepare(std::span<const Wanted> wanted) {
     {
       std::vector<std::jthread> reading;
       for (Job& job : group) {
-        reading.emplace_back([this, &job] {
-          job.texture->Pixels();
-          if (Shrinks(*job.texture, job.unit)) job.shrunk = Halved(job.texture->Pixels());
-        });
+        reading.emplace_back([this, &job] { job.levels = LevelsOf(*job.texture, job.unit); });
       }
     }
     for (Job& job : group) {
-      Upload(*job.texture, job.shrunk, *job.copy);
-      job.shrunk = Bitmap();
+      Upload(*job.texture, job.levels, *job.copy);
+      job.levels = {};
     }
   }
 #ifdef __GLIBC__
@@ -152,8 +174,22 @@ bool Device::Shrinks(const Texture& texture, Unit unit) const {
   return quality_ == 0 && unit == Unit::NormalMap && texture.Width() > kWidestNormalMap;
 }
 
-void Device::Upload(const Texture& texture, const Bitmap& shrunk, TextureCopy& copy) {
-  const Bitmap& bitmap = shrunk.pixels.empty() ? texture.Pixels() : shrunk;
+Device::Levels Device::LevelsOf(const Texture& texture, Unit unit) const {
+  Levels levels;
+  const Bitmap* top = &texture.Pixels();
+  if (Shrinks(texture, unit)) top = &levels.shrunk.emplace(Halved(*top));
+  // The software rasteriser would draw each level in a pass of its own, and compile a shader for
+  // each shape of picture first.
+  if (!software_ || !texture.IsFromFile()) return levels;
+  levels.mipmap.push_back(Halved(*top));
+  while (levels.mipmap.back().width > 1 || levels.mipmap.back().height > 1) {
+    levels.mipmap.push_back(Halved(levels.mipmap.back()));
+  }
+  return levels;
+}
+
+void Device::Upload(const Texture& texture, const Levels& levels, TextureCopy& copy) {
+  const Bitmap& bitmap = levels.shrunk ? *levels.shrunk : texture.Pixels();
   BindTexture(Unit::Upload, copy.object);
   if (copy.size == texture.Size()) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -162,7 +198,11 @@ void Device::Upload(const Texture& texture, const Bitmap& shrunk, TextureCopy& c
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, bitmap.pixels.data());
   }
-  if (texture.IsFromFile()) glGenerateMipmap(GL_TEXTURE_2D);
+  for (int level = 1; const Bitmap& mip : levels.mipmap) {
+    glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, mip.width, mip.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, mip.pixels.data());
+  }
+  if (texture.IsFromFile() && levels.mipmap.empty()) glGenerateMipmap(GL_TEXTURE_2D);
   texture.ReleasePixels();
   copy.size = texture.Size();
   copy.version = texture.Version();

@@ -61,8 +61,15 @@ class Device {
     int version = 0;
   };
 
+  // What is sent of a picture besides, or instead of, its own pixels.
+  struct Levels {
+    std::optional<Bitmap> shrunk;  // in place of the picture
+    std::vector<Bitmap> mipmap;    // its levels below the top; or the card makes them
+  };
+
   bool Shrinks(const Texture& texture, Unit unit) const;
-  static void Upload(const Texture& texture, const Bitmap& shrunk, TextureCopy& copy);
+  Levels LevelsOf(const Texture& texture, Unit unit) const;
+  static void Upload(const Texture& texture, const Levels& levels, TextureCopy& copy);
   const Sampler& SamplerFor(Sampling sampling) const {
     return samplers_[static_cast<int>(sampling)];
   }
