@@ -181,9 +181,9 @@ Device::Levels Device::LevelsOf(const Texture& texture, Unit unit) const {
   // The software rasteriser would draw each level in a pass of its own, and compile a shader for
   // each shape of picture first.
   if (!software_ || !texture.IsFromFile()) return levels;
-  levels.mipmap.push_back(Halved(*top));
-  while (levels.mipmap.back().width > 1 || levels.mipmap.back().height > 1) {
-    levels.mipmap.push_back(Halved(levels.mipmap.back()));
+  for (const Bitmap* above = top; above->width > 1 || above->height > 1;
+       above = &levels.mipmap.back()) {
+    levels.mipmap.push_back(Halved(*above));
   }
   return levels;
 }
