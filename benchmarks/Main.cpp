@@ -21,6 +21,12 @@ constexpr IVec2 kScreen{1280, 720};
 constexpr float kFrameTime = 1.0F / 30;
 constexpr int kFramesBetweenShots = 60;
 constexpr int kFramesUntilPlay = 90;  // The black screen and the fade from it.
+// The frame budgets are set for a machine that draws a bare lit corridor in this long. Ours runs
+// faster or slower from one hour to the next, so the route is also weighed against that corridor,
+// drawn just after it.
+constexpr const char* kCorridorScene = "BareCorridor";
+constexpr int kCorridorFrames = 300;
+constexpr double kReferenceCorridorMs = 20;
 // The budgets are for a machine of this many cores; the software rasteriser would take them all.
 constexpr const char* kRasteriserThreads = "8";
 
@@ -96,19 +102,28 @@ class Bench {
             .Save(fmt::format("{}/{:04}.jpg", shots, frameMs.size()));
       }
     }
+    const double median = Percentile(frameMs, 0.5);
+    const double p99 = Percentile(frameMs, 0.99);
+    // Before the corridor adds to them.
+    const double peakMemoryMb = PeakMemoryMb();
+    const double playLoadFrameMs = longestLoadFrameMs_;
+    const double corridor = CorridorMs();
     if (!harness_.Errors().empty()) throw std::runtime_error("errors were logged on the way");
 
-    return {{"frame_ms_median", Percentile(frameMs, 0.5), 25},
-            {"frame_ms_p99", Percentile(frameMs, 0.99), 40},
+    return {{"frame_ms_median", median, 25},
+            {"frame_ms_p99", p99, 40},
             {"frame_cpu_ms_median", Percentile(processorMs, 0.5), -1},
+            {"corridor_ms_median", corridor, -1},
+            {"frame_median_to_corridor", median / corridor, 25 / kReferenceCorridorMs},
+            {"frame_p99_to_corridor", p99 / corridor, 40 / kReferenceCorridorMs},
             {"draw_calls_max", Percentile(drawCalls, 1), 150},
             {"triangles_max", Percentile(triangles, 1), 150'000},
             {"logic_ms_median", Percentile(logicMs, 0.5), 0.5},
             {"allocations_per_frame", Percentile(allocations, 0.5), 0},
             {"home_load_s", homeLoad, 1},
             {"play_load_s", playLoad, 2},
-            {"play_load_frame_ms_max", longestLoadFrameMs_, -1},
-            {"peak_memory_mb", PeakMemoryMb(), 400},
+            {"play_load_frame_ms_max", playLoadFrameMs, -1},
+            {"peak_memory_mb", peakMemoryMb, 400},
             {"content_mb", ContentMb(), 80}};
   }
 
@@ -117,6 +132,23 @@ class Bench {
     renderer_.SetQuality(quality_);  // Whatever the game has chosen for itself.
     renderer_.Draw(kScreen.x, kScreen.y);
     renderer_.Finish();
+  }
+
+  // The median frame of the empty corridor, seen from its end with the torch lit.
+  double CorridorMs() {
+    Load(kCorridorScene);
+    for (int frame = 0; frame < kFramesUntilPlay; ++frame) {
+      harness_.Step();
+      Draw();
+    }
+    std::vector<double> frameMs;
+    for (int frame = 0; frame < kCorridorFrames; ++frame) {
+      const double start = Seconds();
+      harness_.Step();
+      Draw();
+      frameMs.push_back((Seconds() - start) * 1000);
+    }
+    return Percentile(frameMs, 0.5);
   }
 
   // Up to the end of the scene's first frame. The loading text keeps moving only while no frame
