@@ -78,7 +78,7 @@ Figure Fist(const Quat& turn, Vec3 forearm) {
                   return coat;
                 },
             .cell = 0.13F,
-            .triangles = 2200,
+            .triangles = 1300,
             .detail = 2.5F});
   fist.Add({.field = Field::Asymmetric().Limb(forearm * 9.0F, 3.8F, forearm * 42.0F, 6),
             .frame = frame,
@@ -89,7 +89,7 @@ Figure Fist(const Quat& turn, Vec3 forearm) {
             .trim = [=](Vec3 p) { return 7 - up(p); },
             .paint = [](const Spot& spot) { return Cloth(spot, Rgb(0x39404A), 0.6F); },
             .cell = 0.35F,
-            .triangles = 500});
+            .triangles = 300});
   return fist;
 }
 
