@@ -73,10 +73,7 @@ class Bench {
     const double homeLoad = Load(kHomeScene);
     Walk::StoreCheckpoint();
     const double playLoad = Load(kPlayScene);
-    for (int frame = 0; frame < kFramesUntilPlay; ++frame) {
-      harness_.Step();
-      Draw();
-    }
+    Settle();
 
     std::vector<double> frameMs, processorMs, logicMs, allocations, drawCalls, triangles;
     for (Walk walk(harness_); walk.Advance();) {
@@ -134,13 +131,18 @@ class Bench {
     renderer_.Finish();
   }
 
-  // The median frame of the empty corridor, seen from its end with the torch lit.
-  double CorridorMs() {
-    Load(kCorridorScene);
+  // Past the black screen and the fade from it.
+  void Settle() {
     for (int frame = 0; frame < kFramesUntilPlay; ++frame) {
       harness_.Step();
       Draw();
     }
+  }
+
+  // The median frame of the empty corridor, seen from its end with the torch lit.
+  double CorridorMs() {
+    Load(kCorridorScene);
+    Settle();
     std::vector<double> frameMs;
     for (int frame = 0; frame < kCorridorFrames; ++frame) {
       const double start = Seconds();
