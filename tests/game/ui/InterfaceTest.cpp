@@ -217,6 +217,39 @@ TEST_F(InterfaceTest, AHintCountsFromItsLastArmingAndCleansUp) {
   EXPECT_FALSE(Shown("Hint button") || Shown("Hint pop-up"));
 }
 
+TEST_F(InterfaceTest, TheHintSlipKeepsClearOfWhatElseShowsAtTheTop) {
+  Play();
+  game.RunFor(15);
+  UIManager::Instance->ObjectiveUI.SetGoalTxt("Find the elevator motor room");
+  game.Find("Ammunition").SetActive(true);
+  HintManager::Instance->ReInitializecHint({}, "look up in the store", 5);
+  game.RunFor(5.5F);
+  game.Tap(Key::H);
+  UIManager::Instance->showQuickMsg("pick up Pari's report pad");
+  game.RunFor(0.5F);
+  ASSERT_TRUE(Shown("Hint pop-up") && Shown("Quick note") && Shown("Goal frame"));
+
+  // The lowest and the highest corner on the screen.
+  const auto box = [&](const char* path) {
+    Service<Ui>().CenterOf(game.Find(path));  // Lays the canvases out.
+    const Surface surface = Surface::Of(game.Find(path));
+    const Vec2 one = surface.ToScreen(surface.min), other = surface.ToScreen(surface.max);
+    return std::pair(glm::min(one, other), glm::max(one, other));
+  };
+  for (const Vec2& screen : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2400, 1080)}) {
+    game.input.FeedScreenSize(screen);
+    game.Step();
+    const auto slip = box("Hint pop-up");
+    for (const char* path : {"Quick note", "Goal frame", "Hint button", "Map button", "Bag button",
+                             "Pause button", "Ammunition"}) {
+      const auto other = box(path);
+      EXPECT_TRUE(glm::any(glm::lessThanEqual(slip.second, other.first)) ||
+                  glm::any(glm::lessThanEqual(other.second, slip.first)))
+          << path << " at a width of " << screen.x;
+    }
+  }
+}
+
 TEST_F(InterfaceTest, ThePromptPrefersAnAvailableDeviceToAnItem) {
   Play();
   auto& door = game.Get<InteractableItemBase>("Store door");
