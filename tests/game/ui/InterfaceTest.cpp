@@ -229,23 +229,21 @@ TEST_F(InterfaceTest, TheHintSlipKeepsClearOfWhatElseShowsAtTheTop) {
   game.RunFor(0.5F);
   ASSERT_TRUE(Shown("Hint pop-up") && Shown("Quick note") && Shown("Goal frame"));
 
-  // The lowest and the highest corner on the screen.
-  const auto box = [&](const char* path) {
+  const auto onScreen = [&](const char* path) {
     Service<Ui>().CenterOf(game.Find(path));  // Lays the canvases out.
     const Surface surface = Surface::Of(game.Find(path));
-    const Vec2 one = surface.ToScreen(surface.min), other = surface.ToScreen(surface.max);
-    return std::pair(glm::min(one, other), glm::max(one, other));
+    Bounds bounds;
+    for (const Vec2& corner : {surface.min, surface.max})
+      bounds.Add(Vec3(surface.ToScreen(corner), 0));
+    return bounds;
   };
   for (const Vec2& screen : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2400, 1080)}) {
     game.input.FeedScreenSize(screen);
     game.Step();
-    const auto slip = box("Hint pop-up");
+    const Bounds slip = onScreen("Hint pop-up");
     for (const char* path : {"Quick note", "Goal frame", "Hint button", "Map button", "Bag button",
                              "Pause button", "Ammunition"}) {
-      const auto other = box(path);
-      EXPECT_TRUE(glm::any(glm::lessThanEqual(slip.second, other.first)) ||
-                  glm::any(glm::lessThanEqual(other.second, slip.first)))
-          << path << " at a width of " << screen.x;
+      EXPECT_FALSE(slip.Overlaps(onScreen(path))) << path << " at a width of " << screen.x;
     }
   }
 }
