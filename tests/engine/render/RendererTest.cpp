@@ -217,6 +217,27 @@ TEST_F(RendererTest, UpdatedTextureIsUploadedAgain) {
   }
 }
 
+// A lightmap mixes its layers whenever its pixels are asked for, which is costly.
+TEST_F(RendererTest, MadePixelsAreMadeOnceForEachChange) {
+  ModelRenderer& card = AddCard({0, 0, 2}, 1, Color(1));
+  int made = 0;
+  Bitmap pixels(2, 2, Rgba8::From(kRed));
+  card.texture = std::make_shared<Texture>(IVec2(2, 2), [&]() -> const Bitmap& {
+    ++made;
+    return pixels;
+  });
+  Draw();
+  EXPECT_TRUE(Is(At({0, 0, 2}), kRed));
+  EXPECT_EQ(made, 1);
+
+  pixels = Bitmap(2, 2, Rgba8::From(kGreen));
+  card.texture->Changed();
+  Draw();
+  Draw();
+  EXPECT_TRUE(Is(At({0, 0, 2}), kGreen));
+  EXPECT_EQ(made, 2);
+}
+
 // The first frame of a scene reads all its pictures at once; each must still show as itself.
 TEST_F(RendererTest, PicturesReadTogetherLookAsEachDoesAlone) {
   constexpr std::array kNames{"ui/backdrop", "ui/paper", "ui/logo"};

@@ -176,8 +176,11 @@ bool Device::Shrinks(const Texture& texture, Unit unit) const {
 
 Device::Levels Device::LevelsOf(const Texture& texture, Unit unit) const {
   Levels levels;
+  const bool shrinks = Shrinks(texture, unit);
+  // Upload asks for the pixels of what is not a file itself, and made pixels would be made twice.
+  if (!texture.IsFromFile() && !shrinks) return levels;
   const Bitmap* top = &texture.Pixels();
-  if (Shrinks(texture, unit)) top = &levels.shrunk.emplace(Halved(*top));
+  if (shrinks) top = &levels.shrunk.emplace(Halved(*top));
   // The software rasteriser would draw each level in a pass of its own, and compile a shader for
   // each shape of picture first.
   if (!software_ || !texture.IsFromFile()) return levels;
