@@ -85,4 +85,15 @@ void Text::PaintLines(Painter& painter, const Surface& surface, float fontSize, 
   }
 }
 
+ParagraphFit::ParagraphFit(Text& label)
+    : room_(label.Object().Get<RectTransform>()->size), size_(label.size) {}
+
+void ParagraphFit::Fit(Text& label, std::string text) const {
+  RectTransform& box = *label.Object().Get<RectTransform>();
+  label.text = std::move(text);
+  label.size = size_;
+  label.size = label.FittedSize(room_);
+  box.size = label.PreferredSize(room_.x) + Vec2(1, 0);  // Lest it break otherwise.
+}
+
 }  // namespace Quorvale

@@ -37,4 +37,18 @@ class Text : public Graphic {
   float shapedTracking_ = 0;
 };
 
+// A label's box and type size as they were laid out, into which each new paragraph is fitted: as
+// large as the box allows, down to the label's minSize, with the box then shrunk about its middle
+// to the whole paragraph in even lines. Typing it out then starts where the paragraph will sit,
+// and its last line is not one word.
+class ParagraphFit {
+ public:
+  explicit ParagraphFit(Text& label);
+  void Fit(Text& label, std::string text) const;
+
+ private:
+  Vec2 room_;
+  float size_;
+};
+
 }  // namespace Quorvale

@@ -10,6 +10,9 @@ namespace Quorvale {
 void Backstory::Tell(Component& teller, Ref<Text> label, std::string text,
                      std::string_view narration, float secondsPerLetter) {
   label_ = label;
+  if (!fit_) fit_.emplace(*label);
+  // The page is laid out for the longer story, and the shorter sits in the middle of it.
+  fit_->Fit(*label, text);
   text_ = std::move(text);
   AudioManager2D::instance->StoryTellPack.PlayAudio(narration);
   teller.Restart(typing_, Type(secondsPerLetter));

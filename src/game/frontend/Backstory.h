@@ -1,13 +1,13 @@
 // A paragraph that is typed out over its narration, after which a new game begins.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Text.h"
 
 namespace Quorvale {
-
-class Text;
 
 class Backstory {
  public:
@@ -22,6 +22,7 @@ class Backstory {
   Routine Type(float secondsPerLetter);
 
   Ref<Text> label_;
+  std::optional<ParagraphFit> fit_;  // As the label was first laid out.
   std::string text_;
   RoutineHandle typing_;
 };

@@ -36,8 +36,7 @@ void ToBeContinue::Describe(Description<ToBeContinue>& type) {
 
 void ToBeContinue::Awake() {
   Instance = this;
-  paragraphRoom_ = ParagraphText->Object().Get<RectTransform>()->size;
-  paragraphSize_ = ParagraphText->size;
+  paragraphFit_.emplace(*ParagraphText);
 }
 
 void ToBeContinue::ShowThisPanel() { Restart(ending_, PlayEnding()); }
@@ -45,7 +44,8 @@ void ToBeContinue::ShowThisPanel() { Restart(ending_, PlayEnding()); }
 Routine ToBeContinue::PlayEnding() {
   const bool isRavik = AudioManager2D::instance->SelectedCharacterIndex == 0;
   ParagraphTextToShow = (isRavik ? RavikToBeContinueText : VelkoToBeContinueText)->text;
-  FitParagraph();
+  // Either ending is set as large as its box allows, which the shorter Hindi needs.
+  paragraphFit_->Fit(*ParagraphText, ParagraphTextToShow);
   ParagraphText->text.clear();
   co_await GameSeconds(kLeadIn);
 
@@ -62,18 +62,6 @@ Routine ToBeContinue::PlayEnding() {
   }
   co_await GameSeconds(kHomeButtonGap);
   BackToHomeBtn->SetActive(true);
-}
-
-// Either ending is set as large as its box allows, which the shorter Hindi needs, and the box is
-// then shrunk about its middle to the whole paragraph in even lines, so that typing starts where
-// the paragraph will sit and its last line is not one word.
-void ToBeContinue::FitParagraph() {
-  RectTransform& box = *ParagraphText->Object().Get<RectTransform>();
-  box.size = paragraphRoom_;
-  ParagraphText->size = paragraphSize_;
-  ParagraphText->text = ParagraphTextToShow;
-  ParagraphText->size = ParagraphText->FittedSize(box.size);
-  box.size = ParagraphText->PreferredSize(box.size.x) + Vec2(1, 0);  // Lest it break otherwise.
 }
 
 }  // namespace Quorvale

@@ -1,14 +1,15 @@
 // The end screen: a narrated paragraph is typed out, and then its buttons appear one by one.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Text.h"
 
 namespace Quorvale {
 
 class CanvasGroup;
-class Text;
 struct TextFile;
 
 class ToBeContinue : public Component {
@@ -33,11 +34,9 @@ class ToBeContinue : public Component {
 
  private:
   Routine PlayEnding();
-  void FitParagraph();
 
   RoutineHandle ending_;
-  Vec2 paragraphRoom_;
-  float paragraphSize_ = 0;
+  std::optional<ParagraphFit> paragraphFit_;
 };
 
 }  // namespace Quorvale

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/AudioManager2D.h"
 #include "game/core/TimedGameEvents.h"
@@ -63,6 +64,24 @@ TEST_F(Home, TheFirstBackstoryCannotBeSkippedAndOnlyItsEndDropsTheCheckpoint) {
   EXPECT_EQ(preferences.GetInt("PlayCount"), 2) << "a double tap starts one game";
   EXPECT_FALSE(AudioManager2D::instance->StoryTellPack.MainAudioSource->IsPlaying());
   EXPECT_TRUE(game.Get<Text>("Backstory/Paragraph").text.ends_with("लौटूँगा।"));
+}
+
+// The page is laid out for the longer story. The shorter is typed in from the top of where the
+// whole of it will sit, in the middle of the page.
+TEST_F(Home, AShortBackstorySitsInTheMiddleOfItsPage) {
+  preferences.SetString("Saved Checkpoint", "CheckPoint_1");
+  Visit();
+  Press({"Play button", "New game button", "Ravik", "Done button"});
+  game.RunFor(1);
+  const auto& box = game.Get<RectTransform>("Backstory/Paragraph");
+  Text& paragraph = game.Get<Text>("Backstory/Paragraph");
+  EXPECT_FALSE(paragraph.text.ends_with("लौटूँगा।"));
+  EXPECT_EQ(box.position, Vec2(225, 30)) << "its middle";
+  EXPECT_LT(box.size.y, 500);
+  game.Get<Button>("Backstory/Skip button").OnClick.Raise();
+  ASSERT_TRUE(paragraph.text.ends_with("लौटूँगा।"));
+  EXPECT_LE(paragraph.PreferredSize(box.size.x).y, box.size.y);
+  EXPECT_GT(paragraph.PreferredSize(box.size.x).y, box.size.y - paragraph.size * 1.5F);
 }
 
 TEST_F(Home, ThePlayMenusOwnBackstoryStartsAGameToo) {
