@@ -2,7 +2,6 @@
 
 #include "engine/scene/Description.h"
 #include "engine/ui/Fade.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Typewriter.h"
 #include "game/core/AudioManager2D.h"
