@@ -2,6 +2,7 @@
 // begins in Awake, when its fields have been read.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,9 +51,11 @@ class Component : public Referent {
   virtual void OnEnable() {}
   // Once, before the first update.
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // While running. One that a component does not override is noticed the first time, and not
+  // called again.
+  virtual void FixedUpdate() { idle_ |= kIdleInFixedUpdate; }
+  virtual void Update() { idle_ |= kIdleInUpdate; }
+  virtual void LateUpdate() { idle_ |= kIdleInLateUpdate; }
   virtual void OnDisable() {}
   // Only for a component that has woken.
   virtual void OnDestroy() {}
@@ -78,6 +81,10 @@ class Component : public Referent {
   bool listed_ = false;
   bool hasRoutines_ = false;
   bool doomed_ = false;
+  static constexpr std::uint8_t kIdleInFixedUpdate = 1;
+  static constexpr std::uint8_t kIdleInUpdate = 2;
+  static constexpr std::uint8_t kIdleInLateUpdate = 4;
+  std::uint8_t idle_ = 0;
 };
 
 }  // namespace Quorvale

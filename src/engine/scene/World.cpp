@@ -68,11 +68,11 @@ void World::Step(float seconds) {
   StartNewComponents();
   RunFixedSteps();
   RunSystems(Phase::Navigation);
-  Broadcast(&Component::Update);
+  Call(updaters_);
   scheduler_.Advance();
   StartNewComponents();
   RunSystems(Phase::Animation);
-  Broadcast(&Component::LateUpdate);
+  Call(lateUpdaters_);
   RunSystems(Phase::Late);
   DestroyDoomed();
   RunSystems(Phase::EndOfFrame);
@@ -132,6 +132,21 @@ void World::Broadcast(void (Component::*method)()) {
   }
 }
 
+void World::Call(Listeners& listeners) {
+  bool idle = false;
+  for (const Ref<Component>& each : listeners.components) {
+    Component* component = each.Get();
+    if (component == nullptr || !component->running_ || component->Doomed()) continue;
+    Guarded(*component, [&] { (component->*listeners.method)(); });
+    idle = idle || (component->idle_ & listeners.idleFlag) != 0;
+  }
+  if (idle) {
+    std::erase_if(listeners.components, [&](const Ref<Component>& each) {
+      return each && (each->idle_ & listeners.idleFlag) != 0;
+    });
+  }
+}
+
 void World::Enlist(Component& component) { unstarted_.emplace_back(&component); }
 
 void World::RunSystems(Phase phase) {
@@ -149,6 +164,8 @@ void World::StartNewComponents() {
     component->listed_ = component->running_ && !component->Doomed();
     if (!component->listed_) continue;
     started_.emplace_back(component);
+    for (Listeners* listeners : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+      listeners->components.emplace_back(component);
     Guarded(*component, [&] { component->Start(); });
   }
   unstarted_.clear();
@@ -158,7 +175,7 @@ void World::RunFixedSteps() {
   unsimulated_ = std::min(unsimulated_ + game_.delta, kMostFixedStepsInFrame * Time::kFixedStep);
   const float frameDelta = std::exchange(game_.delta, Time::kFixedStep);
   for (; unsimulated_ >= Time::kFixedStep; unsimulated_ -= Time::kFixedStep) {
-    Broadcast(&Component::FixedUpdate);
+    Call(fixedUpdaters_);
     RunSystems(Phase::FixedStep);
   }
   game_.delta = frameDelta;
@@ -189,6 +206,8 @@ void World::DestroyDoomed() {
       if (object) object->Detach();
     }
     std::erase(started_, Ref<Component>());
+    for (Listeners* listeners : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+      std::erase(listeners->components, Ref<Component>());
   }
 }
 

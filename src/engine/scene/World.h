@@ -73,6 +73,15 @@ class World {
 
   struct Load;
 
+  // The started components that may override one of the methods called every frame or step, in
+  // the order that they started.
+  struct Listeners {
+    void (Component::*method)();
+    std::uint8_t idleFlag;
+    std::vector<Ref<Component>> components;
+  };
+
+  void Call(Listeners& listeners);
   void Enlist(Component& component);
   void RunSystems(Phase phase);
   void StartNewComponents();
@@ -86,6 +95,9 @@ class World {
 
   std::vector<Ref<Component>> unstarted_;
   std::vector<Ref<Component>> started_;
+  Listeners fixedUpdaters_{&Component::FixedUpdate, Component::kIdleInFixedUpdate, {}};
+  Listeners updaters_{&Component::Update, Component::kIdleInUpdate, {}};
+  Listeners lateUpdaters_{&Component::LateUpdate, Component::kIdleInLateUpdate, {}};
   std::vector<Ref<Component>> doomedComponents_;
   std::vector<Ref<SceneObject>> doomedObjects_;
   Scheduler scheduler_;

@@ -49,8 +49,15 @@ struct Switchboard : Tracer {
   Clock mode = Clock::Game;
 };
 
+// Overrides only Update.
+struct Ticker : Component {
+  static void Describe(Description<Ticker>& /*type*/) {}
+  void Update() override { trace.push_back(Object().name + " tick"); }
+};
+
 QUORVALE_COMPONENT(Tracer);
 QUORVALE_COMPONENT(Switchboard);
+QUORVALE_COMPONENT(Ticker);
 
 class SceneTest : public testing::Test, public Harness {
  protected:
@@ -78,6 +85,29 @@ TEST_F(SceneTest, ComponentsWakeInFileOrderAndStartAfterTheSceneIsLoaded) {
   EXPECT_FALSE(child);
   EXPECT_THAT(TakeTrace(), ElementsAre("C disable", "D awake", "D enable", "D start", "D update",
                                        "D late", "A disable", "A destroy", "B destroy"));
+}
+
+// What a component does not override stops being called, and the rest keep their order.
+TEST_F(SceneTest, UpdatesKeepTheirOrderAsIdleComponentsDropOut) {
+  LoadYaml(R"(
+- {name: A, Tracer: {}}
+- {name: B, Ticker: {}}
+- {name: C, Tracer: {}}
+- {name: D, Ticker: {}})");
+  Step();
+  TakeTrace();
+  for (int frame = 0; frame < 2; ++frame) {
+    Step();
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("A update", "B tick", "C update", "D tick", "A late", "C late"));
+  }
+  Find("B").SetActive(false);
+  Step();
+  Find("B").SetActive(true);
+  TakeTrace();
+  Step();
+  EXPECT_THAT(TakeTrace(),
+              ElementsAre("A update", "B tick", "C update", "D tick", "A late", "C late"));
 }
 
 TEST_F(SceneTest, OnlyPersistentObjectsSurviveALoad) {
