@@ -124,8 +124,10 @@ void World::ContinueLoad(std::size_t componentCount) {
   OnSceneLoaded.Raise(sceneName_);
 }
 
-void World::Broadcast(void (Component::*method)()) {
-  for (const Ref<Component>& each : started_) {
+void World::Broadcast(void (Component::*method)()) { CallEach(started_, method); }
+
+void World::CallEach(const std::vector<Ref<Component>>& components, void (Component::*method)()) {
+  for (const Ref<Component>& each : components) {
     Component* component = each.Get();
     if (component == nullptr || !component->running_ || component->Doomed()) continue;
     Guarded(*component, [&] { (component->*method)(); });
@@ -133,18 +135,14 @@ void World::Broadcast(void (Component::*method)()) {
 }
 
 void World::Call(Listeners& listeners) {
-  bool idle = false;
-  for (const Ref<Component>& each : listeners.components) {
-    Component* component = each.Get();
-    if (component == nullptr || !component->running_ || component->Doomed()) continue;
-    Guarded(*component, [&] { (component->*listeners.method)(); });
-    idle = idle || (component->idle_ & listeners.idleFlag) != 0;
-  }
-  if (idle) {
-    std::erase_if(listeners.components, [&](const Ref<Component>& each) {
-      return each && (each->idle_ & listeners.idleFlag) != 0;
-    });
-  }
+  CallEach(listeners.components, listeners.method);
+  std::erase_if(listeners.components, [&](const Ref<Component>& each) {
+    return each && (each->idle_ & listeners.idleFlag) != 0;
+  });
+}
+
+std::array<World::Listeners*, 3> World::PerFrameListeners() {
+  return {&fixedUpdaters_, &updaters_, &lateUpdaters_};
 }
 
 void World::Enlist(Component& component) { unstarted_.emplace_back(&component); }
@@ -164,8 +162,7 @@ void World::StartNewComponents() {
     component->listed_ = component->running_ && !component->Doomed();
     if (!component->listed_) continue;
     started_.emplace_back(component);
-    for (Listeners* listeners : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
-      listeners->components.emplace_back(component);
+    for (Listeners* listeners : PerFrameListeners()) listeners->components.emplace_back(component);
     Guarded(*component, [&] { component->Start(); });
   }
   unstarted_.clear();
@@ -206,7 +203,7 @@ void World::DestroyDoomed() {
       if (object) object->Detach();
     }
     std::erase(started_, Ref<Component>());
-    for (Listeners* listeners : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+    for (Listeners* listeners : PerFrameListeners())
       std::erase(listeners->components, Ref<Component>());
   }
 }

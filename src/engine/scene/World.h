@@ -3,6 +3,7 @@
 // be.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -81,7 +82,9 @@ class World {
     std::vector<Ref<Component>> components;
   };
 
+  static void CallEach(const std::vector<Ref<Component>>& components, void (Component::*method)());
   void Call(Listeners& listeners);
+  std::array<Listeners*, 3> PerFrameListeners();
   void Enlist(Component& component);
   void RunSystems(Phase phase);
   void StartNewComponents();
