@@ -86,7 +86,7 @@ class Bench {
       const double start = Seconds();
       harness_.Step();
       const double stepped = Seconds();
-      Draw();
+      Draw(stride == 1);
       const double drawn = Seconds();
       allocations.push_back(static_cast<double>(AllocationCount() - allocationsAtStart));
       processorMs.push_back((ProcessorSeconds() - processorAtStart) * 1000);
@@ -125,10 +125,14 @@ class Bench {
   }
 
  private:
-  void Draw() {
+  // As the game's loop draws: each frame is started while the last one is finished, and is
+  // finished while the next is started, unless no frame follows it at once.
+  void Draw(bool followed = true) {
     renderer_.SetQuality(quality_);  // Whatever the game has chosen for itself.
-    renderer_.Draw(kScreen.x, kScreen.y);
+    renderer_.Start();
     renderer_.Finish();
+    renderer_.Draw(kScreen.x, kScreen.y);
+    if (!followed) renderer_.Finish();
   }
 
   // Past the black screen and the fade from it.

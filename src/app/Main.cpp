@@ -58,15 +58,24 @@ void Play(const CommandLine& line) {
   world.LoadSceneNow(line.scene);
 
   const Device& device = Service<Device>();
+  Renderer& renderer = Service<Renderer>();
   auto frameStart = std::chrono::steady_clock::now();
+  bool shown = true;  // The last frame drawn.
   while (window.PumpEvents(Service<Input>()) && !device.quitRequested) {
     const auto previousStart = std::exchange(frameStart, std::chrono::steady_clock::now());
     world.Step(std::min<Seconds>(frameStart - previousStart, kLongestFrame).count());
-    Service<Renderer>().Draw(window.Size().x, window.Size().y);
-    window.Present();
+    // While the last frame is finished and shown.
+    renderer.Start();
+    if (!std::exchange(shown, true)) window.Present();
+    renderer.Draw(window.Size().x, window.Size().y);
+    shown = false;
     if (device.targetFrameRate > 0) {
-      std::this_thread::sleep_until(frameStart + std::chrono::nanoseconds(std::nano::den) /
-                                                     device.targetFrameRate);
+      const auto next =
+          frameStart + std::chrono::nanoseconds(std::nano::den) / device.targetFrameRate;
+      if (std::chrono::steady_clock::now() >= next) continue;
+      window.Present();  // Rather than wait with it.
+      shown = true;
+      std::this_thread::sleep_until(next);
     }
   }
 }

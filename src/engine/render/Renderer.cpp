@@ -25,8 +25,14 @@ struct Renderer::Passes {
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(int width, int height) {
+void Renderer::Start() {
   Begin();
+  if (const Camera* camera = Camera::Active()) passes_->view.Start(*camera);
+  started_ = true;
+}
+
+void Renderer::Draw(int width, int height) {
+  if (!std::exchange(started_, false)) Begin();
   DrawView(Camera::Active(), kWindow, {width, height});
   DrawOverlay({width, height});
 }
@@ -98,7 +104,7 @@ void Renderer::DrawOverlay(IVec2 size) {
 }
 
 Bitmap Renderer::ReadBack(const Camera* camera, IVec2 size, bool withOverlay) {
-  Begin();
+  if (!std::exchange(started_, false)) Begin();
   const Gpu::Target target(size, Gpu::Target::kColor);
   DrawView(camera, target.framebuffer, size);
   if (withOverlay) DrawOverlay(size);

@@ -26,6 +26,10 @@ class Renderer : public System {
   Renderer();
   ~Renderer() override;
 
+  // Starts the coming frame with what needs nothing of the last: the views of cameras that draw
+  // into textures, and the torch's shadow. The software rasteriser draws them while the last frame
+  // is finished and shown, if that is done next; then Draw or Capture, with nothing moved between.
+  void Start();
   void Draw(int width, int height);  // Into the window.
   Bitmap Capture(int width, int height);
   Bitmap Capture(const Camera& camera, int width, int height);  // Its view alone, with no overlay.
@@ -48,6 +52,7 @@ class Renderer : public System {
   Bitmap ReadBack(const Camera* camera, IVec2 size, bool withOverlay);
 
   std::unique_ptr<Passes> passes_;
+  bool started_ = false;
   std::string drawnScene_;
   int quality_ = 0;
   FrameStats stats_;

@@ -96,6 +96,27 @@ TEST_F(RendererTest, TorchLightsItsConeAndCastsShadowsAtEveryQuality) {
   }
 }
 
+TEST_F(RendererTest, AFrameStartedAheadIsTheFrameDrawnAtOnce) {
+  AddCard({0, 0, 4}, 10, Color(1), false);
+  AddCard({1, 0, 1.5F}, 0.2F, Color(1), false);
+  auto& torch = CreateObject("Torch").Add<Light>();
+  torch.Object().SetPosition({1, 0, 0});
+  torch.type = Light::Kind::Spot;
+  torch.shadows = true;
+  Draw();
+  const Bitmap atOnce = picture;
+  renderer.Start();
+  Draw();
+  EXPECT_EQ(picture.pixels, atOnce.pixels);
+  EXPECT_LT(At({1, 0, 4}).r, 0.2F) << "in the shadow";
+
+  // What was started is used once: the next frame casts its own shadow.
+  torch.Object().SetPosition({0.6F, 0, 0});
+  Draw();
+  EXPECT_GT(At({1, 0, 4}).r, 0.5F) << "out of the moved shadow";
+  EXPECT_LT(At({1.45F, 0, 4}).r, 0.2F) << "in the moved shadow";
+}
+
 TEST_F(RendererTest, InstanceCanBeOnTopDissolvedOrOutlined) {
   ModelRenderer& card = AddCard({0, 0, 3}, 1.5F, kRed);
   SceneObject& wall = AddCard({0, 0, 2}, 10, {0, 0, 1, 1}).Object();

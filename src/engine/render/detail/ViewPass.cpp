@@ -19,7 +19,8 @@ constexpr float kStandingSlack = 0.25F;  // A running figure is still on the flo
 
 }  // namespace
 
-void ViewPass::Draw(const Camera& camera, const Destination& destination, float time) {
+void ViewPass::Start(const Camera& camera) {
+  started_ = &camera;
   GatherSubjects(camera);
   lighting_.Gather(camera, subjects_.level);
   glEnable(GL_DEPTH_TEST);
@@ -31,6 +32,14 @@ void ViewPass::Draw(const Camera& camera, const Destination& destination, float 
     rehearsed_ = nullptr;  // Each quality level has shaders of its own.
   }
   if (lighting_.Torch() != nullptr) DrawShadowMap();
+}
+
+void ViewPass::Draw(const Camera& camera, const Destination& destination, float time) {
+  if (started_ != &camera) Start(camera);
+  started_ = nullptr;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
   device_.Bind(Unit::ShadowMap, shadowMap_->depth, Sampling::Shadow);
 
   const Vec2 size = destination.size;

@@ -12,6 +12,9 @@ class ViewPass {
  public:
   ViewPass(Device& device, FlatPass& flat) : device_(device), flat_(flat), meshes_(device) {}
 
+  // Gathers what the camera may see and draws the torch's shadow of it, which the rasteriser
+  // starts on at once. Draw does it first unless it was done for this camera since the last Draw.
+  void Start(const Camera& camera);
   void Draw(const Camera& camera, const Destination& destination, float time);
 
   // After Draw: readies a few more of the level's shaders and textures. It is through in the
@@ -35,6 +38,7 @@ class ViewPass {
   Lighting lighting_;
   CellVisibility visibility_;
   std::optional<Target> shadowMap_;
+  const Camera* started_ = nullptr;
   Ref<LevelRenderer> rehearsed_;
   int unrehearsedCells_ = 0;
   std::vector<Ref<ModelRenderer>> unrehearsedModels_;
