@@ -42,6 +42,17 @@ class RendererTest : public testing::Test {
     return card;
   }
 
+  // A lit wall, with the shadow of a small card at (1, 0, 4) from the torch at (1, 0, 0).
+  static Light& AddTorchAndShadow() {
+    AddCard({0, 0, 4}, 10, Color(1), false);
+    AddCard({1, 0, 1.5F}, 0.2F, Color(1), false);
+    auto& torch = CreateObject("Torch").Add<Light>();
+    torch.Object().SetPosition({1, 0, 0});
+    torch.type = Light::Kind::Spot;
+    torch.shadows = true;
+    return torch;
+  }
+
   void Draw() { picture = renderer.Capture(kScreen.x, kScreen.y); }
   Color Pixel(const Vec2& pixel) const {
     return picture.At(static_cast<int>(pixel.x), kScreen.y - 1 - static_cast<int>(pixel.y))
@@ -81,12 +92,7 @@ TEST_F(RendererTest, ThingsAreDrawnWhereTheCameraSaysTheyAre) {
 }
 
 TEST_F(RendererTest, TorchLightsItsConeAndCastsShadowsAtEveryQuality) {
-  AddCard({0, 0, 4}, 10, Color(1), false);
-  AddCard({1, 0, 1.5F}, 0.2F, Color(1), false);
-  auto& torch = CreateObject("Torch").Add<Light>();
-  torch.Object().SetPosition({1, 0, 0});
-  torch.type = Light::Kind::Spot;
-  torch.shadows = true;
+  AddTorchAndShadow();
   for (int quality = 0; quality < Renderer::kQualityLevels; ++quality) {
     renderer.SetQuality(quality);
     Draw();
@@ -97,12 +103,7 @@ TEST_F(RendererTest, TorchLightsItsConeAndCastsShadowsAtEveryQuality) {
 }
 
 TEST_F(RendererTest, AFrameStartedAheadIsTheFrameDrawnAtOnce) {
-  AddCard({0, 0, 4}, 10, Color(1), false);
-  AddCard({1, 0, 1.5F}, 0.2F, Color(1), false);
-  auto& torch = CreateObject("Torch").Add<Light>();
-  torch.Object().SetPosition({1, 0, 0});
-  torch.type = Light::Kind::Spot;
-  torch.shadows = true;
+  Light& torch = AddTorchAndShadow();
   Draw();
   const Bitmap atOnce = picture;
   renderer.Start();
