@@ -17,15 +17,19 @@ constexpr std::array kDustMotes{900, 1800, 3000};
 constexpr int kModelsRehearsedInFrame = 8;
 constexpr float kStandingSlack = 0.25F;  // A running figure is still on the floor.
 
+void TestAndWriteDepth() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+}
+
 }  // namespace
 
 void ViewPass::Start(const Camera& camera) {
   started_ = &camera;
   GatherSubjects(camera);
   lighting_.Gather(camera, subjects_.level);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_TRUE);
+  TestAndWriteDepth();
   const IVec2 shadowSize(kShadowMapSizes[device_.Quality()]);
   if (!shadowMap_ || shadowMap_->size != shadowSize) {
     shadowMap_.emplace(shadowSize, Target::kDepth);
@@ -37,9 +41,7 @@ void ViewPass::Start(const Camera& camera) {
 void ViewPass::Draw(const Camera& camera, const Destination& destination, float time) {
   if (started_ != &camera) Start(camera);
   started_ = nullptr;
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_TRUE);
+  TestAndWriteDepth();
   device_.Bind(Unit::ShadowMap, shadowMap_->depth, Sampling::Shadow);
 
   const Vec2 size = destination.size;
