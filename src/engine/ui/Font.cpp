@@ -6,6 +6,7 @@
 
 #include "engine/base/Data.h"
 #include "engine/base/Files.h"
+#include "engine/ui/Characters.h"
 
 namespace Quorvale {
 namespace {
@@ -31,10 +32,15 @@ struct Font::Face {
 };
 
 std::shared_ptr<Font> Font::Load(const std::string& name) {
-  return std::make_shared<Font>(ContentPath("fonts/" + name + ".font"));
+  const Data entry = Data::Load(ContentPath("fonts.yaml")).Optional(name);
+  const std::string lacking = entry.IsMap() ? entry.Get("lacks", "") : "";
+  std::u32string lacks;
+  for (std::size_t at = 0; at < lacking.size();) lacks += NextCodePoint(lacking, at);
+  return std::make_shared<Font>(ContentPath("fonts/" + name + ".font"), lacks);
 }
 
-Font::Font(const std::string& path) : face_(std::make_unique<Face>()) {
+Font::Font(const std::string& path, std::u32string_view lacks)
+    : face_(std::make_unique<Face>()), lacks_(lacks) {
   Face& face = *face_;
   face.bytes = ReadFile(path);
 
@@ -65,7 +71,8 @@ Font::Font(const std::string& path) : face_(std::make_unique<Face>()) {
 Font::~Font() = default;
 
 bool Font::Has(char32_t codePoint) const {
-  return FT_Get_Char_Index(face_->outlines, codePoint) != 0;
+  return lacks_.find(codePoint) == std::u32string::npos &&
+         FT_Get_Char_Index(face_->outlines, codePoint) != 0;
 }
 
 void Font::Shape(std::string_view text, std::size_t begin, std::size_t end,

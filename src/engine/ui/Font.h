@@ -32,9 +32,12 @@ struct GlyphBitmap {
 
 class Font {
  public:
-  static std::shared_ptr<Font> Load(const std::string& name);  // fonts/NAME.font
+  // fonts/NAME.font, lacking what fonts.yaml says it draws wrongly.
+  static std::shared_ptr<Font> Load(const std::string& name);
 
-  explicit Font(const std::string& path);
+  // A face that draws some characters wrongly can be made to lack them, so that they come from
+  // the next face instead.
+  explicit Font(const std::string& path, std::u32string_view lacks = {});
   ~Font();
 
   bool Has(char32_t codePoint) const;
@@ -51,6 +54,7 @@ class Font {
  private:
   struct Face;
   std::unique_ptr<Face> face_;
+  std::u32string lacks_;
 };
 
 }  // namespace Quorvale

@@ -60,6 +60,16 @@ TEST_F(TextTest, HindiFallsBackToItsOwnFaceAndIsShaped) {
   EXPECT_EQ(Shape("क्ष").Lines()[0].glyphs.size(), 1U);
 }
 
+TEST_F(TextTest, WhatAFaceDrawsWronglyComesFromTheNext) {
+  // The typewriter's brackets are slashes.
+  const Asset<Font> sans = LoadAsset<Font>("sans");
+  paragraph.Shape("(E)", std::array<const Font*, 2>{typewriter.get(), sans.get()});
+  paragraph.Wrap(kInfinity);
+  std::vector<const Font*> faces;
+  for (const Glyph& glyph : paragraph.Lines()[0].glyphs) faces.push_back(glyph.font);
+  EXPECT_THAT(faces, ElementsAre(sans.get(), typewriter.get(), sans.get()));
+}
+
 TEST_F(TextTest, WrapsAtSpacesFeedsAndInsideLongWords) {
   EXPECT_THAT(LineLengths("aaa aaa aa", 7), ElementsAre(7, 2));
   EXPECT_THAT(LineLengths("aa\n\naaa", 9), ElementsAre(2, 0, 3));

@@ -9,9 +9,11 @@ namespace {
 void PlanFonts(std::vector<Job>& jobs) {
   const Data fonts = Data::Load(SourceContentFolder() + "/fonts.yaml");
   for (const Data& font : fonts.Entries()) {
+    // What a face lacks is read with it, from the same list.
+    const std::string file = font.IsMap() ? font["file"].Text() : font.Text();
     jobs.push_back(
-        {.name = "fonts/" + font.Key(), .recipe = font.Text(), .run = [font](const Output& output) {
-           WriteFile(output.Path("fonts/" + font.Key() + ".font"), ReadFile(font.Text()));
+        {.name = "fonts/" + font.Key(), .recipe = file, .run = [font, file](const Output& output) {
+           WriteFile(output.Path("fonts/" + font.Key() + ".font"), ReadFile(file));
          }});
   }
 }
