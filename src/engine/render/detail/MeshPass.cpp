@@ -14,7 +14,9 @@ constexpr float kRoomOrder = 1000;
 
 constexpr float kSmallestModel = 0.02F;  // Its size against its distance: about one degree.
 
-constexpr int kOpaqueDrawsInBatch = 10;  // Handed over together; more makes each wait longer.
+// The opaque draws are handed over in batches, each twice the last: the rasteriser starts soon,
+// and pauses at the end of each batch less often as the view fills.
+constexpr std::size_t kFirstOpaqueBatch = 5;
 
 unsigned FeaturesOf(const Material& material) {
   return (material.albedo ? kAlbedoMap : 0U) | (material.normal ? kNormalMap : 0U) |
@@ -218,9 +220,15 @@ const LevelBuffers& MeshPass::BuffersOf(LevelRenderer& level) {
 
 // The nearest draws come first and hide the most, so the rasteriser starts on them at once.
 void MeshPass::DrawOpaque() {
+  std::size_t batch = kFirstOpaqueBatch;
+  std::size_t batchEnd = batch;
   for (std::size_t i = 0; i < opaque_.size(); ++i) {
     Submit(opaque_[i]);
-    if ((i + 1) % kOpaqueDrawsInBatch == 0) device_.HandOver();
+    if (i + 1 == batchEnd) {
+      device_.HandOver();
+      batch *= 2;
+      batchEnd += batch;
+    }
   }
   glDepthRangef(0, 1);
 }
