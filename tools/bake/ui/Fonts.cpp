@@ -9,7 +9,7 @@ namespace {
 void PlanFonts(std::vector<Job>& jobs) {
   const Data fonts = Data::Load(SourceContentFolder() + "/fonts.yaml");
   for (const Data& font : fonts.Entries()) {
-    // What a face lacks is read with it, from the same list.
+    // A face may be a map of its file and what it lacks; the game reads the second from this list.
     const std::string file = font.IsMap() ? font["file"].Text() : font.Text();
     jobs.push_back(
         {.name = "fonts/" + font.Key(), .recipe = file, .run = [font, file](const Output& output) {
