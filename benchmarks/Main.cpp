@@ -11,6 +11,7 @@
 #include "benchmarks/Walk.h"
 #include "engine/base/Files.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/core/SceneNames.h"
 
@@ -27,6 +28,7 @@ constexpr int kFramesUntilPlay = 90;  // The black screen and the fade from it.
 constexpr const char* kCorridorScene = "BareCorridor";
 constexpr int kCorridorFrames = 300;
 constexpr double kReferenceCorridorMs = 20;
+constexpr float kCorridorEyeSlack = 0.05F;  // Metres; the head sways a little as the player stands.
 // The budgets are for a machine of this many cores; the software rasteriser would take them all.
 constexpr const char* kRasteriserThreads = "8";
 
@@ -147,6 +149,7 @@ class Bench {
   double CorridorMs() {
     Load(kCorridorScene);
     Settle();
+    const Vec3 eye = Camera::Active()->Object().Position();
     std::vector<double> frameMs;
     for (int frame = 0; frame < kCorridorFrames; ++frame) {
       const double start = Seconds();
@@ -154,6 +157,9 @@ class Bench {
       Draw();
       frameMs.push_back((Seconds() - start) * 1000);
     }
+    // A view that wandered off, say to a wall close by, would be cheaper than the corridor.
+    if (Distance(Camera::Active()->Object().Position(), eye) > kCorridorEyeSlack)
+      throw std::runtime_error("the view moved in the corridor");
     return Percentile(frameMs, 0.5);
   }
 

@@ -53,7 +53,10 @@ Walk::Walk(Harness& harness)
 
 bool Walk::Advance() {
   if (DoctorStateManager::instance->isPlayerDead) throw std::runtime_error("the walker was caught");
-  if (position_ == corners_[next_] && ++next_ == corners_.size()) return false;
+  if (position_ == corners_[next_] && ++next_ == corners_.size()) {
+    harness_.input.FeedKey(Key::W, false);  // Or the player would walk on into the next scene.
+    return false;
+  }
   const Vec3 ahead = Flattened(corners_[next_] - position_);
   position_ = MoveTowards(position_, corners_[next_], kSpeed * harness_.Settings().frameTime);
   HeroPlayerScript::Instance->Object().SetPosition(position_);

@@ -17,7 +17,7 @@ class Walk {
 
   explicit Walk(Harness& harness);
 
-  // Sets up the next frame; false at the end of the route.
+  // Sets up the next frame; false at the end of the route, where the player is let go.
   bool Advance();
 
  private:
