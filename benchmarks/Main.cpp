@@ -22,9 +22,10 @@ constexpr IVec2 kScreen{1280, 720};
 constexpr float kFrameTime = 1.0F / 30;
 constexpr int kFramesBetweenShots = 60;
 constexpr int kFramesUntilPlay = 90;  // The black screen and the fade from it.
-// The frame budgets are set for a machine that draws a bare lit corridor in this long. Ours runs
-// faster or slower from one hour to the next, so the route is also weighed against that corridor,
-// drawn just after it.
+// The frame budgets are set for a machine that draws an unfurnished corridor in this long: about
+// 30,000 triangles with normal maps, four lamps, the torch and its shadow, fog and the post pass.
+// Ours runs faster or slower from one hour to the next, so the route is also weighed against such a
+// corridor, drawn just after it.
 constexpr const char* kCorridorScene = "BareCorridor";
 constexpr int kCorridorFrames = 300;
 constexpr double kReferenceCorridorMs = 20;
