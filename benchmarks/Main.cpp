@@ -29,7 +29,7 @@ constexpr int kFramesUntilPlay = 90;  // The black screen and the fade from it.
 constexpr const char* kCorridorScene = "BareCorridor";
 constexpr int kCorridorFrames = 300;
 constexpr double kReferenceCorridorMs = 20;
-constexpr float kCorridorEyeSlack = 0.05F;  // Metres; the head sways a little as the player stands.
+constexpr float kCorridorEyeSlack = 0.05F;  // Metres; a player left standing does not move at all.
 // The budgets are for a machine of this many cores; the software rasteriser would take them all.
 constexpr const char* kRasteriserThreads = "8";
 
