@@ -18,11 +18,12 @@ void BasicRigidBodyPush::Awake() {
   Ref(Object().Get<CharacterController>())->OnHit.Add(this, &BasicRigidBodyPush::Push);
 }
 
-// The controller reports only what stands in its way, so nothing underfoot is pushed.
+// A shove goes along the ground only, and nothing is shoved by treading down on it.
 void BasicRigidBodyPush::Push(const RaycastHit& hit, const Vec3& moveDirection) const {
+  constexpr float kSteepestTread = -0.3F;
   const SceneObject& other = hit.collider->Object();
-  if (!canPush || !pushLayers.Has(other.layer)) return;
-  if (auto* body = other.Get<Rigidbody>()) body->AddImpulse(moveDirection * strength);
+  if (!canPush || !pushLayers.Has(other.layer) || moveDirection.y < kSteepestTread) return;
+  if (auto* body = other.Get<Rigidbody>()) body->AddImpulse(Flattened(moveDirection) * strength);
 }
 
 }  // namespace Quorvale
