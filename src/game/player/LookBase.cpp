@@ -42,11 +42,10 @@ void LookBase::TakeAnglesFromObject() {
 }
 
 void LookBase::AddLookInput() {
-  // The settings keep their look sensitivity on the pad; it holds for the mouse too.
-  const float chosenSensitivity = Touchpad::Instance ? Touchpad::Instance->Sensitivity : 1;
+  // The pad's own sensitivity is already in its values; the mouse has only the stored factor.
   const Vec2 input =
       AdvancedGameManager::isPcControls
-          ? Vec2(NamedAxis("Mouse X"), NamedAxis("Mouse Y")) * chosenSensitivity
+          ? Vec2(NamedAxis("Mouse X"), NamedAxis("Mouse Y"))
           : Vec2(Touchpad::Instance->HorizontalValue, Touchpad::Instance->VerticalValue) *
                 Time::Delta();
   const float sensitivity = Service<Preferences>().GetFloat(kSensitivityKey, 1);

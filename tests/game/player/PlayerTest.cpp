@@ -1,9 +1,14 @@
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Query.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/items/HideSpotInteractable.h"
 #include "game/player/AdvancedFPSInputManager.h"
+#include "game/player/CameraLook.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/PistolScript.h"
 #include "game/player/PlayerControl.h"
 #include "game/player/PlayerFixture.h"
+#include "game/player/Touchpad.h"
 
 namespace Quorvale {
 namespace {
@@ -13,7 +18,17 @@ class PlayerTest : public testing::Test, protected PlayerFixture {
   PlayerTest()
       : PlayerFixture(R"(
       - {name: Locker, prefab: items/locker, position: [5, 1.35, 0]}
-      - {name: Lamp, position: [3, 3.6, 3], rotation: [-20, 100, 0]})") {}
+      - {name: Lamp, position: [3, 3.6, 3], rotation: [-20, 100, 0]}
+      - {name: Crate, layer: Item, position: [-4, 0.25, 0], BoxCollider: {size: 0.5}, Rigidbody: {mass: 1}}
+      - {name: Second crate, layer: Item, position: [-4, 0.25, 1.5], BoxCollider: {size: 0.5}, Rigidbody: {mass: 1}}
+      - {name: Third crate, layer: Item, position: [-4, 0.25, 3], BoxCollider: {size: 0.5}, Rigidbody: {mass: 1}}
+      - name: Fixed crate
+        layer: Item
+        position: [-4, 0.25, -1.5]
+        BoxCollider: {size: 0.5}
+        Rigidbody: {mass: 1, isKinematic: true}
+      - {name: Wall crate, position: [-4, 0.25, -3], BoxCollider: {size: 0.5}, Rigidbody: {mass: 1}})") {
+  }
 
   void Click(int times) {
     for (int i = 0; i < times; ++i) game.Tap(Key::MouseLeft);
@@ -99,6 +114,43 @@ TEST_F(PlayerTest, PointingAtAPanelDoesNotTurnTheView) {
   game.Tap(Key::I);
   swipe();
   EXPECT_LT(AngleBetween(Look().Object().Forward(), kRight), 2);
+}
+
+TEST_F(PlayerTest, TheMouseTurnsByItsOwnSensitivityAloneWhateverThePadIsSetTo) {
+  Hud().CameraLookTouchPad->Sensitivity = 2;
+  Service<Preferences>().SetFloat("MouseSensivity", 0.5F);
+  CameraLook& kit = *CameraLook::Instance;
+  kit.viewTarget = &game.Find("Player head");
+  game.Step();
+  const LookBase* looks[] = {&Look(), &kit};
+  float before[2];
+  for (int i = 0; i < 2; ++i) before[i] = looks[i]->h;
+  game.input.FeedMouseMove({}, {100, 0});
+  game.Step();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(looks[i]->h - before[i], looks[i]->horizontalRotationSpeed * 0.5F, 1e-3F) << i;
+  }
+}
+
+TEST_F(PlayerTest, APushGoesAlongTheGroundAndNeverDown) {
+  const struct {
+    const char* crate;
+    Vec3 direction;
+    Vec3 velocity;
+  } cases[] = {
+      {"Crate", {0.6F, 0.5F, 0.8F}, {0.66F, 0, 0.88F}},
+      {"Second crate", {0.6F, -0.29F, 0.8F}, {0.66F, 0, 0.88F}},
+      {"Third crate", {0.6F, -0.31F, 0.8F}, {}},
+      {"Fixed crate", {1, 0, 0}, {}},
+      {"Wall crate", {1, 0, 0}, {}},
+  };
+  for (const auto& [name, direction, velocity] : cases) {
+    SCOPED_TRACE(testing::Message() << name << " " << direction.y);
+    auto& crate = game.Get<Rigidbody>(name);
+    Ref(Hero().Object().Get<CharacterController>())
+        ->OnHit.Raise({.collider = crate.Object().Get<Collider>()}, direction);
+    EXPECT_LT(Distance(crate.Velocity(), velocity), 1e-3F);
+  }
 }
 
 TEST_F(PlayerTest, ThePistolReloadsFromItsReserveEvenIfInterrupted) {
