@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/Image.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/PlayerFixture.h"
 
@@ -38,24 +39,34 @@ class PlayByInputTest : public testing::TestWithParam<bool>, protected PlayerFix
 
 TEST_P(PlayByInputTest, LooksWalksSprintsAndJumps) {
   const FirstPersonController& body = *Hero().firstPersonController;
+  const Image& stamina = *Hud().Slider_Stamina;
+  EXPECT_TRUE(stamina.Object().Active());
+  EXPECT_NEAR(stamina.fillAmount, 0.1F, 0.025F) << "empty at the start, and a fifth more a second";
   pilot.Face({0, 3, -5});
   pilot.Wait(0.3F);
   EXPECT_LT(AngleBetween(Look().Object().Forward(), {0, 1.4F, -5}), 5);
 
   EXPECT_NEAR(SpeedAlong(-kForward), body.MoveSpeed, 0.15F);
   EXPECT_NEAR(SpeedAlong(kRight), body.MoveSpeed, 0.15F);
+  pilot.Wait(0.5F);
+  EXPECT_FALSE(stamina.Object().Active()) << "full";
+
+  // A full reserve lasts 6.7 s; each lap is measured over its second second.
   pilot.sprinting = true;
   EXPECT_NEAR(SpeedAlong(-kForward), body.SprintSpeed, 0.15F);
-  for (int lap = 0; lap < 3; ++lap) SpeedAlong(-kForward);
-  EXPECT_NEAR(SpeedAlong(-kForward), body.MoveSpeed, 0.15F) << "out of breath";
+  SpeedAlong(-kForward);
+  EXPECT_NEAR(SpeedAlong(-kForward), body.SprintSpeed, 0.15F) << "still in breath at 6 s";
+  EXPECT_NEAR(SpeedAlong(-kForward), body.MoveSpeed, 0.15F) << "out of breath at 7 s";
   pilot.sprinting = false;
   pilot.Wait(0.2F);
 
   float highest = 0;
   pilot.onFrame = [&] { highest = std::max(highest, Pilot::Position().y); };
   KeyOrButton(Key::Space, "Jump button");
-  pilot.Wait(1);
-  EXPECT_NEAR(highest, body.JumpHeight, 0.12F);
+  pilot.Wait(0.4F);
+  KeyOrButton(Key::Space, "Jump button");
+  pilot.Wait(0.6F);
+  EXPECT_NEAR(highest, body.JumpHeight, 0.12F) << "one jump a second";
   EXPECT_NEAR(Pilot::Position().y, 0, 0.05F);
 }
 
