@@ -63,10 +63,16 @@ TEST_P(PlayByInputTest, LooksWalksSprintsAndJumps) {
   float highest = 0;
   pilot.onFrame = [&] { highest = std::max(highest, Pilot::Position().y); };
   KeyOrButton(Key::Space, "Jump button");
-  pilot.Wait(0.4F);
+  pilot.Wait(0.6F);
+  EXPECT_NEAR(highest, body.JumpHeight, 0.12F);
+  highest = 0;
+  KeyOrButton(Key::Space, "Jump button");
+  pilot.Wait(0.35F);
+  EXPECT_LT(highest, 0.1F) << "a second jump within a second of the first";
+  pilot.Wait(0.15F);
   KeyOrButton(Key::Space, "Jump button");
   pilot.Wait(0.6F);
-  EXPECT_NEAR(highest, body.JumpHeight, 0.12F) << "one jump a second";
+  EXPECT_NEAR(highest, body.JumpHeight, 0.12F) << "and one 1.1 s after it";
   EXPECT_NEAR(Pilot::Position().y, 0, 0.05F);
 }
 
