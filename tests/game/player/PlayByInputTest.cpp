@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Ui.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/PlayerFixture.h"
 
@@ -74,6 +75,30 @@ TEST_P(PlayByInputTest, LooksWalksSprintsAndJumps) {
   pilot.Wait(0.6F);
   EXPECT_NEAR(highest, body.JumpHeight, 0.12F) << "and one 1.1 s after it";
   EXPECT_NEAR(Pilot::Position().y, 0, 0.05F);
+}
+
+TEST_P(PlayByInputTest, ASprintWithNoWayGivenRunsStraightAhead) {
+  FirstPersonController& body = *Hero().firstPersonController;
+  body.Stamina = body.MaxStamina;
+  pilot.Face({0, 1.6F, -5});
+  if (GetParam()) {
+    game.TapAt(Service<Ui>().CenterOf(game.Find("Sprint button")));
+  } else {
+    game.input.FeedKey(Key::LeftShift, true);
+  }
+  game.RunFor(0.5F);
+  const Vec3 from = Pilot::Position();
+  game.RunFor(0.5F);
+  const Vec3 covered = Flattened(Pilot::Position() - from);
+  EXPECT_NEAR(glm::length(covered) * 2, body.SprintSpeed, 0.15F);
+  EXPECT_LT(AngleBetween(covered, Hero().Object().Forward()), 2);
+  if (!GetParam()) return;
+
+  // The run is a toggle under the thumb: coming back from a panel walks, being let go runs on.
+  Hero().ActivatePlayer();
+  EXPECT_TRUE(body.isSprinting);
+  Hero().ActivatePlayerInputs();
+  EXPECT_FALSE(body.isSprinting);
 }
 
 TEST_P(PlayByInputTest, TakesDropsRegainsAndUsesAnItemAndLightsTheTorch) {

@@ -1,8 +1,11 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Query.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
+#include "game/core/QuorvaleGameEvents.h"
 #include "game/items/HideSpotInteractable.h"
 #include "game/player/AdvancedFPSInputManager.h"
+#include "game/player/AdvancedGameManager.h"
 #include "game/player/CameraLook.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/PistolScript.h"
@@ -39,6 +42,11 @@ TEST_F(PlayerTest, EachCatchGetsItsFullTime) {
   Hero().GetCaught();
   Click(10);
   ASSERT_FALSE(Hero().isCaughtByEnemy);
+  game.RunFor(3.5F);
+  ASSERT_EQ(Hero().Health, 100) << "an escape leaves the catch's time with nothing to do";
+
+  Hero().GetCaught();
+  Click(10);
 
   game.RunFor(1.5F);
   Hero().GetCaught();
@@ -48,6 +56,82 @@ TEST_F(PlayerTest, EachCatchGetsItsFullTime) {
   game.RunFor(0.6F);
   EXPECT_EQ(Hero().Health, 0);
   EXPECT_FALSE(Pilot::InControl());
+}
+
+TEST_F(PlayerTest, WithEscapeOffTapsDoNothingAndTheCatchKills) {
+  AdvancedGameManager::Instance->canPlayerEscapeByClickEnough = false;
+  Hero().GetCaught();
+  Click(12);
+  EXPECT_TRUE(Hero().isCaughtByEnemy);
+  EXPECT_EQ(Hud().Image_ClickToEscape->fillAmount, 0);
+  game.RunFor(3);
+  EXPECT_EQ(Hero().Health, 0);
+}
+
+TEST_F(PlayerTest, HealthKeepsWithinItsBoundsAndTheLastWoundEndsPlay) {
+  const struct {
+    int health;
+    void (*change)();
+    int after;
+    float shake;
+  } cases[] = {
+      {80, [] { Hero().Get_Health(); }, 100, 0},
+      {100, [] { Hero().Get_Health(); }, 100, 0},
+      {50, [] { Hero().GetDamage(10); }, 40, 0.2F},
+      {20, [] { Hero().GetDamage(30); }, 0, 0.7F},
+  };
+  for (const auto& [health, change, after, shake] : cases) {
+    SCOPED_TRACE(testing::Message() << health << " to " << after);
+    game.RunFor(1.1F);
+    Hero().Health = health;
+    Hero().FPSHands->SetActive(true);
+    change();
+    EXPECT_EQ(Hero().Health, after);
+    EXPECT_EQ(Hud().Text_Health->text, std::to_string(after));
+    EXPECT_EQ(Hud().image_Healing->Object().Active(), shake == 0);
+    EXPECT_FLOAT_EQ(Look().fCamShakeImpulse, shake);
+    EXPECT_EQ(Pilot::InControl(), after > 0);
+    EXPECT_EQ(Hero().FPSHands->Active(), after > 0);
+  }
+}
+
+TEST_F(PlayerTest, WhereHeIsIsToldEveryTwoAndFiveSecondsWhileHeIsSwitchedOn) {
+  FirstPersonController& body = *Hero().firstPersonController;
+  Referent listener;
+  std::vector<Vec3> told[2];
+  QuorvaleGameEvents::OnPlayerPositionChangedIn_2_Seconds.Add(
+      &listener, [&](Vec3 place) { told[0].push_back(place); });
+  QuorvaleGameEvents::OnPlayerPositionChangedIn_5_Seconds.Add(
+      &listener, [&](Vec3 place) { told[1].push_back(place); });
+  const struct {
+    const char* state;
+    void (*set)(FirstPersonController&);
+    bool moves, told;
+  } cases[] = {
+      {"held still", [](FirstPersonController& self) { self.canMove = false; }, false, true},
+      {"switched off", [](FirstPersonController&) { Hero().DeactivatePlayer(); }, false, false},
+      {"free",
+       [](FirstPersonController& self) {
+         Hero().ActivatePlayer();
+         self.canMove = true;
+       },
+       true, true},
+  };
+  for (const auto& [state, set, moves, heard] : cases) {
+    SCOPED_TRACE(state);
+    set(body);
+    for (auto& each : told) each.clear();
+    const Vec3 from = Pilot::Position();
+    game.input.FeedKey(Key::W, true);
+    game.RunFor(10.5F);
+    game.input.FeedKey(Key::W, false);
+    EXPECT_EQ(Distance(Pilot::Position(), from) > 1, moves);
+    EXPECT_EQ(told[0].size(), heard ? 5U : 0U);
+    EXPECT_EQ(told[1].size(), heard ? 2U : 0U);
+    if (!moves && heard) {
+      EXPECT_LT(Distance(told[0].back(), from), 1e-3F);
+    }
+  }
 }
 
 TEST_F(PlayerTest, HidingJustAfterAJumpOrAHandSwitchLeavesNeitherStuck) {
