@@ -33,6 +33,9 @@ TEST_F(CoreServicesTest, TicksComeInOrderAndOutliveAFailingHandler) {
   Listen(TimedGameEvents::OnTwoSecondTimedEvent, '2');
   Listen(TimedGameEvents::OnOneSecondTimedEvent, '1');
   Listen(TimedGameEvents::OnHalfSecondTimedEvent, '.');
+  TimedGameEvents::OnFiveSecondTimedEvent.Add(&listener, [](float time) {
+    EXPECT_EQ(time, Time::Now()) << "a tick carries the game time at which it was taken";
+  });
   RunFor(1.45F);
   EXPECT_EQ(heard, "");
   RunFor(4.6F);

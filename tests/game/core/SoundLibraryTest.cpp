@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/platform/Preferences.h"
@@ -29,7 +29,7 @@ TEST(AudioManager2D, SaysOneLineAtATimeInTheChosenLanguage) {
   game.Step();
   ASSERT_EQ(AudioManager2D::instance, library) << "the first library outlives its scene";
 
-  for (const auto& [character, ending] : {std::pair{0, "-hi"}, {1, "-en"}}) {
+  for (const auto& [character, ending] : {std::pair{0, "-hi"}, {1, "-en"}, {2, "-hi"}}) {
     library->SelectedCharacterIndex = character;
     for (const AudioPack& line : library->BBS_VoiceOver) {
       library->PlayVoiceOver(line.name);
@@ -37,6 +37,16 @@ TEST(AudioManager2D, SaysOneLineAtATimeInTheChosenLanguage) {
       EXPECT_TRUE(Sounding().front().ends_with(ending)) << line.name;
     }
   }
+  // Of two lines of one name, the first is said.
+  std::vector<AudioPack>& lines = library->BBS_VoiceOver;
+  AudioPack twin = lines.back();
+  twin.name = lines.front().name;
+  lines.push_back(twin);
+  library->SelectedCharacterIndex = 0;
+  library->PlayVoiceOver(twin.name);
+  EXPECT_EQ(Sounding(), Names{lines.front().clip->Name()});
+  lines.pop_back();
+
   library->PlayVoiceOver("Chhupna");
   EXPECT_EQ(Sounding(), Names());
   EXPECT_EQ(game.TakeErrors().size(), 1U);
@@ -116,15 +126,36 @@ TEST(EnvironmentSoundHandler, PlaysAtItsSpotsUntilSwitchedOff) {
     MaxSecondsBetweenSounds: 10
 )");
   const auto heard = [] { return !Sounding().empty(); };
-  EXPECT_FALSE(game.RunUntil(heard, 9.5F));
-  EXPECT_TRUE(game.RunUntil(heard, 2));
+  auto& handler = game.Get<EnvironmentSoundHandler>("Sounds");
+  for (int sound = 1; sound <= 2; ++sound) {
+    EXPECT_FALSE(game.RunUntil(heard, 9.5F)) << sound;
+    EXPECT_TRUE(game.RunUntil(heard, 1)) << "on the tick of its whole second " << sound;
+    handler.environmentAudioSource->Stop();
+  }
   EXPECT_EQ(game.Find("Sounds").Position(), Vec3(5, 0, 0));
 
-  auto& handler = game.Get<EnvironmentSoundHandler>("Sounds");
   handler.IsEnvironmentSoundEnabled = false;
   game.RunFor(6);
   handler.IsEnvironmentSoundEnabled = true;
   EXPECT_FALSE(game.RunUntil(heard, 30));
+}
+
+TEST(EnvironmentSoundHandler, SaysWhatItLacks) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"EnvironmentAudioClips: [ambient-1], AudioPointLocation: [.]",
+       "Environment Audio Source is not assigned."},
+      {"environmentAudioSource: ., AudioPointLocation: [.]",
+       "No environment audio clips assigned."},
+      {"environmentAudioSource: ., EnvironmentAudioClips: [ambient-1]",
+       "No audio point locations assigned."},
+  };
+  for (const auto& [fields, error] : cases) {
+    Harness game;
+    game.LoadYaml(fmt::format(
+        "[{{name: Sounds, AudioSource: {{}}, EnvironmentSoundHandler: {{{}}}}}]", fields));
+    game.Step();
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr(error))) << fields;
+  }
 }
 
 TEST(AudioClipData, GoesRoundInOrderAndAFailedChanceSkipsNothing) {

@@ -2,6 +2,7 @@
 #include "engine/physics/Query.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/QuorvaleGameEvents.h"
 #include "game/items/HideSpotInteractable.h"
 #include "game/player/AdvancedFPSInputManager.h"
@@ -62,6 +63,7 @@ TEST_F(PlayerTest, WithEscapeOffTapsDoNothingAndTheCatchKills) {
   AdvancedGameManager::Instance->canPlayerEscapeByClickEnough = false;
   Hero().GetCaught();
   Click(12);
+  for (int tap = 0; tap < 12; ++tap) Hud().Click_Escape();  // As the panel's button does.
   EXPECT_TRUE(Hero().isCaughtByEnemy);
   EXPECT_EQ(Hud().Image_ClickToEscape->fillAmount, 0);
   game.RunFor(3);
@@ -92,6 +94,44 @@ TEST_F(PlayerTest, HealthKeepsWithinItsBoundsAndTheLastWoundEndsPlay) {
     EXPECT_FLOAT_EQ(Look().fCamShakeImpulse, shake);
     EXPECT_EQ(Pilot::InControl(), after > 0);
     EXPECT_EQ(Hero().FPSHands->Active(), after > 0);
+  }
+  int frames = 0;
+  for (; Look().fCamShakeImpulse > 0 && frames < 100; ++frames) game.Step();
+  EXPECT_EQ(frames, 30) << "a death's shake lasts a second";
+}
+
+TEST_F(PlayerTest, TheGameOverPanelComesAsLateAsTheWayOfDyingSays) {
+  for (const auto& [type, wait] : {std::pair{GameType::DieWhenYouAreCaught, 3.0F},
+                                   {GameType::DieWhenYourHealthIsRunOut, 1.0F}}) {
+    SCOPED_TRACE(wait);
+    AdvancedGameManager::Instance->gameType = type;
+    Time::SetScale(1);
+    Hud().Panel_GameOver->SetActive(false);
+    Hero().GetDamage(HeroPlayerScript::kFullHealth);
+    game.RunFor(wait - 0.1F);
+    EXPECT_FALSE(Hud().Panel_GameOver->Active());
+    game.RunFor(0.2F);
+    EXPECT_TRUE(Hud().Panel_GameOver->Active());
+    EXPECT_EQ(Time::Scale(), 0);
+  }
+}
+
+TEST_F(PlayerTest, AHintComesAQuarterSecondLateAndStaysThreeSeconds) {
+  const Text& line = *Hud().Panel_WarningPanel->GetInChildren<Text>();
+  const std::pair<float, const char*> timeline[] = {{0.2F, ""},       {0.35F, "first"},
+                                                    {1.2F, "first"},  {1.3F, "second"},
+                                                    {3.2F, "second"}, {3.3F, ""}};
+  Hud().ShowHint("first");
+  float now = 0;
+  for (const auto& [at, shown] : timeline) {
+    if (now < 1 && at > 1) {
+      game.RunFor(1 - now);
+      now = 1;
+      Hud().ShowHint("second");
+    }
+    game.RunFor(at - now);
+    now = at;
+    EXPECT_EQ(Hud().Panel_WarningPanel->Active() ? line.text : "", shown) << at;
   }
 }
 
@@ -129,7 +169,7 @@ TEST_F(PlayerTest, WhereHeIsIsToldEveryTwoAndFiveSecondsWhileHeIsSwitchedOn) {
     EXPECT_EQ(told[0].size(), heard ? 5U : 0U);
     EXPECT_EQ(told[1].size(), heard ? 2U : 0U);
     if (!moves && heard) {
-      EXPECT_LT(Distance(told[0].back(), from), 1e-3F);
+      for (const auto& each : told) EXPECT_LT(Distance(each.back(), from), 1e-3F);
     }
   }
 }
@@ -203,6 +243,20 @@ TEST_F(PlayerTest, PointingAtAPanelDoesNotTurnTheView) {
 TEST_F(PlayerTest, TheMouseTurnsByItsOwnSensitivityAloneWhateverThePadIsSetTo) {
   Hud().CameraLookTouchPad->Sensitivity = 2;
   Service<Preferences>().SetFloat("MouseSensivity", 0.5F);
+  Look().rotationDampening = 0.75F;
+  Look().isBodyCamMode = false;
+  game.RunFor(0.5F);
+  const float yaw = EulerAngles(Look().Object().Rotation()).y;
+  game.input.FeedMouseMove({}, {100, 0});
+  game.Step();
+  EXPECT_NEAR(DeltaAngle(yaw, EulerAngles(Look().Object().Rotation()).y), 0.1525F * 6, 0.01F)
+      << "the view goes about 15 % of the way each frame";
+  for (const float counts : {5000.0F, -5000.0F}) {
+    game.input.FeedMouseMove({}, {0, counts});
+    game.Step();
+    EXPECT_EQ(Look().v, counts > 0 ? Look().minVerticalAngle : Look().maxVerticalAngle);
+  }
+
   CameraLook& kit = *CameraLook::Instance;
   kit.viewTarget = &game.Find("Player head");
   game.Step();
