@@ -20,6 +20,7 @@
 #include "game/level/ProjectorMan.h"
 #include "game/level/WireConnectPuzzle.h"
 #include "game/level/WireConnector.h"
+#include "game/player/FirstPersonController.h"
 #include "game/player/GameCanvas.h"
 #include "game/ui/UIManager.h"
 #include "support/Hospital.h"
@@ -137,6 +138,43 @@ TEST_F(MechanismsTest, TheWirePanelKeepsTheBagAndTheMapShutAndClosesOnACatch) {
   Director().CatchByDoctor();
   game.RunFor(1);
   EXPECT_FALSE(puzzle.MainUIGroup->Object().Active());
+}
+
+// Whatever a panel's close gives back, the failure panel has taken, and keeps until the respawn.
+TEST_F(MechanismsTest, APanelThatClosesAsThePlayerIsCaughtGivesNothingBack) {
+  const auto lock = [this] { return &game.Get<PinLock>("Keypad"); };
+  const auto puzzle = [this] { return &game.Get<WireConnectPuzzle>("Wire puzzle"); };
+  const struct {
+    const char* what;
+    std::function<void()> opening, beforeCatch, afterCatch;
+  } cases[] = {
+      {"keypad closed", [&] { lock()->OpenUIPanel(); }, [&] { lock()->CloseUIPanel(); }, [] {}},
+      {"keypad closed late", [&] { lock()->OpenUIPanel(); }, [] {},
+       [&] { lock()->CloseUIPanel(); }},
+      {"right code", [&] { lock()->OpenUIPanel(); },
+       [&] {
+         for (const char key : lock()->passKey) lock()->WriteSomething(std::string(1, key));
+       },
+       [] {}},
+      {"wire panel", [&] { puzzle()->OpenBtnCE(); }, [] {}, [] {}},
+      {"film", [] {}, [] {}, [&] { game.Get<ProjectorMan>("Projector").OnVideoFinish(); }},
+  };
+  for (const auto& [what, opening, beforeCatch, afterCatch] : cases) {
+    Resume();
+    opening();
+    game.RunFor(1);
+    beforeCatch();
+    Director().CatchByDoctor();
+    afterCatch();
+    game.RunFor(2);
+    EXPECT_FALSE(GameCanvas::Instance->CanInteract) << what;
+    EXPECT_FALSE(UIManager::Instance->IsPlayUIGroupActive()) << what;
+    EXPECT_FALSE(Director().BodyController->canMove) << what;
+  }
+  UIManager::Instance->RespawnBtnCE();
+  game.RunFor(8);
+  EXPECT_TRUE(Pilot::InControl() && GameCanvas::Instance->CanInteract);
+  EXPECT_TRUE(UIManager::Instance->IsPlayUIGroupActive());
 }
 
 TEST_F(MechanismsTest, TheProjectorWantsTheTapeThenPowerAndHoldsItsPictureForEnglish) {
