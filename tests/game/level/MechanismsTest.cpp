@@ -75,6 +75,34 @@ TEST_F(MechanismsTest, ADoorObeysItsGatesAndReversesInMidSwing) {
   EXPECT_FALSE(door.DoorCollider->isTrigger);
 }
 
+// Whichever way it swings, and however close he has come.
+TEST_F(MechanismsTest, ADoorOpensToAPlayerWhoStandsAgainstItLookingAhead) {
+  Resume();
+  for (const char* name : {"Store door", "Office door", "Pharmacy door"}) {
+    for (const float side : {-1.0F, 1.0F}) {
+      Door& door = game.Get<Door>(name);
+      door.SetDoorState(false);
+      game.RunFor(2);
+      const SceneObject& middle = door.Object();
+      Player().SetPosition(middle.Position() + middle.Forward() * (side * 1.2F) - kUp * 1.5F);
+      game.Step(2);
+      const Vec3 ahead = middle.Position() - middle.Forward() * (side * 5) + kUp * 0.1F;
+      for (int frame = 0; frame < 45; ++frame) {
+        pilot.Aim(ahead);
+        pilot.Move(ahead - View().Position());
+        pilot.Frame();
+      }
+      ASSERT_LT(glm::length(Flattened(View().Position() - middle.Position())), 0.5F)
+          << name << side;
+      game.RunFor(1.1F);
+      const bool wasOpen = door.open;
+      game.Tap(Key::E);
+      EXPECT_NE(door.open, wasOpen) << name << " from side " << side;
+      game.RunFor(2);
+    }
+  }
+}
+
 TEST_F(MechanismsTest, TheDoubleDoorAndARoomsInteriorAnswerThePlayersComingAndGoing) {
   Resume();
   const SceneObject& leaf = *game.Get<DoorMan>("Lift lobby doors").Door1Obj;
