@@ -7,6 +7,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/core/AudioManager2D.h"
 #include "game/items/InteractCalling.h"
+#include "game/items/InteractablePanelUI.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/UniversalItemScript.h"
 #include "game/level/Door.h"
@@ -22,6 +23,7 @@
 #include "game/level/WireConnector.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/GameCanvas.h"
+#include "game/ui/SubtitlesController.h"
 #include "game/ui/UIManager.h"
 #include "support/Hospital.h"
 #include "support/Pilot.h"
@@ -151,6 +153,37 @@ TEST_F(MechanismsTest, TheKeypadOpensToTheRightCodeAndClosesOnACatch) {
   game.RunFor(1);
   EXPECT_FALSE(lock.MainCanvasGroup->Object().Active());
   EXPECT_FALSE(GameCanvas::Instance->CanInteract);
+}
+
+TEST_F(MechanismsTest, AfterACatchTheWardDoorSaysItIsLockedUntilTheKeypadHasItsNewCode) {
+  Resume();
+  Director().CatchByDoctor();
+  game.RunFor(1);
+  UIManager::Instance->RespawnBtnCE();
+  game.RunFor(8);
+  const Door& door = game.Get<Door>("First ward door");
+  const PinLock& lock = game.Get<PinLock>("Keypad");
+  Text& line = *UIManager::Instance->PlayerDialog->Object().GetInChildren<Text>();
+  const auto locked =
+      UIManager::Instance->subtitlesController->GetSubtitleText(SubtitleType::Door_ItsLocked);
+
+  // Nearer to the keypad than to the door, as after a look at its code.
+  Player().SetPosition({(door.Object().Position().x + lock.Object().Position().x) / 2 + 0.3F,
+                        Player().Position().y, door.Object().Position().z - 1});
+  for (int tap = 0; tap < 2; ++tap) {
+    pilot.Face(door.Object().Position());
+    game.RunFor(2.1F);
+    line.text.clear();
+    game.Tap(Key::E);
+    EXPECT_EQ(line.text, locked) << "tap " << tap;
+  }
+
+  pilot.EnterCode(lock, lock.passKey);
+  game.RunFor(1.5F);
+  EXPECT_TRUE(door.open);
+  pilot.Face(lock.Object().Position());
+  game.RunFor(2.1F);
+  EXPECT_NE(game.Get<InteractablePanelUI>("Prompt").currentItemTransform, &lock.Object());
 }
 
 TEST_F(MechanismsTest, TheWirePanelKeepsTheBagAndTheMapShutAndClosesOnACatch) {
