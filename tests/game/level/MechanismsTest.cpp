@@ -55,12 +55,36 @@ class MechanismsTest : public Hospital {
 TEST_F(MechanismsTest, ADoorObeysItsGatesAndReversesInMidSwing) {
   Resume();
   Door& door = game.Get<Door>("Store door");
-  for (bool* gate : {&door.isLocked, &door.NeedToFinishObjective}) {
-    *gate = true;
+  Text& line = *UIManager::Instance->PlayerDialog->Object().GetInChildren<Text>();
+  const auto said = [](SubtitleType type) {
+    return UIManager::Instance->subtitlesController->GetSubtitleText(type).value();
+  };
+  const struct {
+    bool locked, waiting;
+    SubtitleType refusal;
+  } gates[] = {{true, false, SubtitleType::Door_ItsLocked},
+               {false, true, SubtitleType::Door_Objective},
+               {true, true, SubtitleType::Door_Objective}};
+  for (const auto& [locked, waiting, refusal] : gates) {
+    door.isLocked = locked;
+    door.NeedToFinishObjective = waiting;
+    line.text.clear();
     door.OnTouch();
+    EXPECT_EQ(line.text, said(refusal)) << locked << waiting;
+    // A refusal that is still running swallows further taps, for two seconds of real time.
+    Time::SetScale(0);
+    game.RunFor(1.9F);
+    line.text.clear();
+    door.OnTouch();
+    EXPECT_EQ(line.text, "");
+    game.RunFor(0.15F);
+    door.OnTouch();
+    EXPECT_EQ(line.text, said(refusal));
+    Time::SetScale(1);
+    game.RunFor(2.1F);
     EXPECT_FALSE(door.IsDoorOpen());
-    *gate = false;
   }
+  door.NeedToFinishObjective = false;
 
   door.isLocked = true;
   DoorsManager::Instance->SetForceAccessAllDoors(true);
