@@ -336,27 +336,92 @@ TEST_P(WirePuzzleTest, CompletesOnceAndOnlyWithTheSumInsideTheWindow) {
     }
     game.RunFor(5);
   };
+  const auto flipSwitch = [&] {
+    puzzle.SwitchBtnCE();
+    game.RunFor(1.6F);
+  };
   StandAt("Motor room centre");
   puzzle.StartThis();
   Count(puzzle.OnPuzzleComplete);
+  game.RunFor(1.5F);  // for the wattages
+  pilot.ConnectWires(puzzle);
+  EXPECT_EQ(puzzle.DesignTxt2->text, "ON");
+  const int watts = puzzle.CurrentWatt;
+
+  // Lever C has no handle yet, and A and B thrown without it fall back a second after both are on.
+  puzzle.SwitchC->OnHandleClick();
+  EXPECT_FALSE(puzzle.SwitchC->isHandleOn);
+  std::vector<std::pair<bool, float>> changes;
+  for (const Ref<ElectricBox>& lever : {puzzle.SwitchA, puzzle.SwitchB}) {
+    lever->OnHandleChange.Add(&listener, [&](bool on) { changes.emplace_back(on, Time::Now()); });
+    pilot.Use(*lever->interact);
+    pilot.Wait(1.6F);  // till its throw has ended
+  }
+  game.RunFor(1.5F);
+  const auto drop = std::ranges::find(changes, false, &std::pair<bool, float>::first);
+  ASSERT_TRUE(drop != changes.begin() && drop != changes.end());
+  EXPECT_NEAR(drop->second - std::prev(drop)->second, 1, 0.05F);
+  EXPECT_FALSE(puzzle.SwitchA->isHandleOn || puzzle.SwitchB->isHandleOn);
+
+  // With the handle in, they fall back all the same while the main switch is off, or while the sum
+  // has left the window.
   Give("Lever handle");
   pilot.Use(*puzzle.SwitchCPutAndUse->interact);
-
-  puzzle.SwitchBtnCE();
+  flipSwitch();
   throwLevers();
-  EXPECT_TRUE(puzzle.isOn);
+  EXPECT_FALSE(puzzle.isOn || puzzle.isComplete || puzzle.SwitchA->isHandleOn);
+  flipSwitch();
+  puzzle.ChangeWatt(-watts);
+  throwLevers();
+  EXPECT_TRUE(puzzle.isOn && puzzle.SwitchC->isHandleOn);
   EXPECT_FALSE(puzzle.isComplete || puzzle.SwitchA->isHandleOn || puzzle.SwitchB->isHandleOn);
 
   puzzle.ChangeWatt(puzzle.MaxWatt + 1);
   EXPECT_EQ(puzzle.DesignTxt2->text, "overload");
   EXPECT_FALSE(puzzle.isOn);
-  puzzle.ChangeWatt(-puzzle.CurrentWatt);
-
-  pilot.ConnectWires(puzzle);
+  puzzle.ChangeWatt(watts - puzzle.CurrentWatt);
+  flipSwitch();
   EXPECT_EQ(puzzle.DesignTxt2->text, "ON");
   throwLevers();
   puzzle.SwitchA->SetHandle(true);
   EXPECT_EQ(raised, 1);
+  pilot.Use(*puzzle.SwitchC->interact);  // Throwing one off drops none of the others.
+  game.RunFor(2.6F);
+  EXPECT_TRUE(puzzle.SwitchA->isHandleOn && puzzle.SwitchB->isHandleOn);
+}
+
+TEST_F(MechanismsTest, TheWirePanelJudgesItsSumByTheEdgesOfTheWindow) {
+  Resume();
+  auto& puzzle = game.Get<WireConnectPuzzle>("Wire puzzle");
+  const auto sum = [&](int watts) { puzzle.ChangeWatt(watts - puzzle.CurrentWatt); };
+  const std::pair<int, const char*> off[] = {
+      {3999, "OFF"}, {4000, "----"}, {4500, "----"}, {4501, "overload"}};
+  for (const auto& [watts, status] : off) {
+    sum(watts);
+    EXPECT_EQ(puzzle.DesignTxt2->text, status) << watts;
+  }
+  const auto flipSwitch = [&] {
+    puzzle.SwitchBtnCE();
+    game.RunFor(1.6F);
+  };
+  // Whether the sum comes into the window or the switch is thrown on it.
+  for (const int watts : {4000, 4500}) {
+    sum(watts);
+    flipSwitch();
+    EXPECT_EQ(puzzle.DesignTxt2->text, "ON") << watts;
+    flipSwitch();
+    sum(0);
+    flipSwitch();
+    sum(watts);
+    EXPECT_EQ(puzzle.DesignTxt2->text, "ON") << watts;
+    flipSwitch();
+  }
+
+  puzzle.WattMoves = 0;
+  puzzle.OpenBtnCE();
+  sum(420);
+  game.RunFor(1.6F);
+  EXPECT_EQ(puzzle.wattText->text, "0420wh");
 }
 
 INSTANTIATE_TEST_SUITE_P(MouseAndFinger, WirePuzzleTest, testing::Bool());
