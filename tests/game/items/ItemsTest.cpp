@@ -102,6 +102,39 @@ TEST(BagTest, AFullBagLeavesTheItemOnOfferAndTheRingWrapsRound) {
   EXPECT_EQ(picks, 1);
 }
 
+TEST(BagTest, UseActsByTheTypeOfTheItemInFront) {
+  const struct {
+    const char* data;
+    const char* use;  // The Use button's label, or nothing if it is hidden.
+    bool bagStaysOpen, itemStays;
+  } cases[] = {
+      {"video-tape", "", true, true},
+      {"lever-handle", "", true, true},
+      {"report-pad", "View", true, true},
+      {"medical-kit", "Use", false, false},
+  };
+  for (const auto& [data, use, bagStaysOpen, itemStays] : cases) {
+    PlayerFixture play(fmt::format(R"(
+      - name: Thing
+        prefab: items/bag-item
+        with: {{model: medical_kit, data: {}, label: Thing}}
+        UniversalItemScript: {{IsNeeded: true}})",
+                                   data));
+    const GameCanvas& hud = PlayerFixture::Hud();
+    InventoryManager& bag = PlayerFixture::Bag();
+    PlayerFixture::Hero().Health = 50;
+    play.game.Get<UniversalItemScript>("Thing").CollectItem();
+    const ItemType type = bag.ItemsInInventory.at(0)->ItemData().itemType;
+    play.game.Tap(Key::I);
+    const SceneObject& button = *hud.Button_Inventory_Use;
+    EXPECT_EQ(button.ActiveSelf() ? button.GetInChildren<Text>()->text : "", use) << data;
+    play.game.Tap(Key::E);
+    EXPECT_EQ(bag.isInventoryOpened, bagStaysOpen) << data;
+    EXPECT_EQ(bag.HasItem(type), itemStays) << data;
+    EXPECT_EQ(hud.See_Inventory_Image->ActiveSelf(), type == ItemType::ReportPad) << data;
+  }
+}
+
 TEST(BagTest, AnItemDroppedAgainstAWallStaysOnThisSideOfIt) {
   PlayerFixture play(Kit("Kit", 9, 9) + R"(
       - {name: Wall, position: [0, 1.5, 0.5], BoxCollider: {size: [9, 3, 0.2]}})");
