@@ -14,10 +14,24 @@
 namespace Quorvale {
 namespace {
 
-// Level with the eye, which looks along +Z.
-std::string Kit(const std::string& name, float x, float z) {
-  return fmt::format("\n      - {{name: {}, prefab: items/medical-kit, position: [{}, 1.6, {}]}}",
-                     name, x, z);
+// Level with the eye, which looks along +Z. A kit is offered from nearer than 2.3 m, up to 32° off
+// the middle of the view.
+std::string Kit(const std::string& name, float x, float z, float y = 1.6F) {
+  return fmt::format("\n      - {{name: {}, prefab: items/medical-kit, position: [{}, {}, {}]}}",
+                     name, x, y, z);
+}
+
+std::string KitOffMiddle(const std::string& name, float degrees) {
+  constexpr float kRange = 2;
+  return Kit(name, kRange * std::sin(glm::radians(degrees)),
+             kRange * std::cos(glm::radians(degrees)));
+}
+
+// A locker is offered when it faces the eye to within 85°.
+std::string Locker(const std::string& name, float yaw) {
+  return fmt::format(
+      "\n      - {{name: {}, prefab: items/locker, position: [0, 1.4, 1.5], rotation: [0, {}, 0]}}",
+      name, yaw);
 }
 
 TEST(ItemScanTest, OffersWhatIsInViewUnlessAnEarlierItemIsNearer) {
@@ -26,14 +40,18 @@ TEST(ItemScanTest, OffersWhatIsInViewUnlessAnEarlierItemIsNearer) {
     const char* offered;
   } cases[] = {
       {Kit("Ahead", 0, 2), "Ahead"},
-      {Kit("Far", 0, 2.4F), ""},
+      {Kit("Near enough", 0, 2.28F), "Near enough"},
+      {Kit("At the range", 0, 2.3F, 1.61F), ""},
+      {Kit("Far", 0, 2.32F), ""},
+      {KitOffMiddle("Inside the cone", 31), "Inside the cone"},
+      {KitOffMiddle("Outside the cone", 33), ""},
       {Kit("Aside", 1, 1), ""},
       {Kit("Ahead", 0, 2) + Kit("Near", 0.3F, 1), "Ahead"},
       {Kit("Behind", 0, -1) + Kit("Ahead", 0, 2), ""},
-      {"\n      - {name: Front, prefab: items/locker, position: [0, 1.4, 1.5], rotation: [0, 180, "
-       "0]}",
-       "Front"},
-      {"\n      - {name: Back, prefab: items/locker, position: [0, 1.4, 1.5]}", ""},
+      {Locker("Front", 180), "Front"},
+      {Locker("Turned away", 97), "Turned away"},
+      {Locker("Turned further", 93), ""},
+      {Locker("Back", 0), ""},
   };
   for (const auto& [objects, offered] : cases) {
     EXPECT_EQ(PlayerFixture(objects).Offer(), offered) << objects;
