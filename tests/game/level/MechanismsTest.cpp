@@ -23,6 +23,7 @@
 #include "game/level/WireConnector.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/GameCanvas.h"
+#include "game/player/TouchpadFPSLook.h"
 #include "game/ui/SubtitlesController.h"
 #include "game/ui/UIManager.h"
 #include "support/Hospital.h"
@@ -88,13 +89,14 @@ TEST_F(MechanismsTest, ADoorObeysItsGatesAndReversesInMidSwing) {
 
   door.isLocked = true;
   DoorsManager::Instance->SetForceAccessAllDoors(true);
+  Count(door.OnDoorOpen);
   Count(door.OnDoorClose);
   door.OnTouch();
   game.RunFor(0.4F);
   const Quat halfWay = door.DoorRotator->LocalRotation();
   EXPECT_TRUE(door.DoorCollider->isTrigger);
   door.OnTouch();
-  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(raised, 2) << "opened, and at once closed";
   EXPECT_LT(AngleBetween(door.DoorRotator->LocalRotation(), halfWay), 1);
   game.RunFor(1.6F);
   EXPECT_EQ(door.DoorRotator->LocalRotation(), Quat());
@@ -149,13 +151,24 @@ TEST_F(MechanismsTest, TheKeypadJudgesAsSoonAsEnoughIsTyped) {
   Resume();
   PinLock& lock = game.Get<PinLock>("Keypad");
   lock.passKey = "0172";
-  const std::pair<std::string, const char*> cases[] = {
-      {"X", ""},      {"12X5", "15"},       {"12C3", "3"},      {"1720", "!wrong!"},
-      {"11119", "9"}, {"1111X", "!wrong!"}, {"0172", "correct"}};
-  for (const auto& [keys, display] : cases) {
+  constexpr Color kTyping{1, 1, 1, 1};
+  constexpr Color kWrong{1, 0, 0, 1};
+  const struct {
+    std::string keys;
+    const char* display;
+    Color color;
+  } cases[] = {{"X", "", kTyping},
+               {"12X5", "15", kTyping},
+               {"12C3", "3", kTyping},
+               {"1720", "!wrong!", kWrong},
+               {"11119", "9", kTyping},
+               {"1111X", "!wrong!", kWrong},
+               {"0172", "correct", {0, 1, 0, 1}}};
+  for (const auto& [keys, display, color] : cases) {
     lock.OpenUIPanel();
     for (const char key : keys) lock.WriteSomething(std::string(1, key));
     EXPECT_EQ(lock.PinShowTxt->text, display) << keys;
+    EXPECT_EQ(lock.PinShowTxt->color, color) << keys;
   }
 }
 
@@ -168,15 +181,24 @@ TEST_F(MechanismsTest, TheKeypadOpensToTheRightCodeAndClosesOnACatch) {
   Count(lock.OnUnlock);
   pilot.EnterCode(lock, lock.Password + "2951");
   lock.OpenUIPanel();  // An impatient tap on the prompt, while the panel fades.
-  game.RunFor(1.2F);
+  game.RunFor(0.9F);
+  EXPECT_EQ(raised, 0) << "a second after the last key";
+  game.RunFor(0.3F);
   EXPECT_EQ(raised, 1);
   EXPECT_TRUE(lock.GreenLight->Active() && Pilot::InControl());
 
   lock.OpenUIPanel();
+  for (const char key : std::string("1111")) lock.WriteSomething(std::string(1, key));
+  EXPECT_TRUE(lock.RedLight->Active() && !lock.GreenLight->Active()) << "a wrong code locks again";
+  lock.Unlocked();
+  lock.ChangePassword();
+  EXPECT_TRUE(lock.RedLight->Active() && !lock.GreenLight->Active());
+  EXPECT_EQ(lock.passKey, "2951");
   Director().CatchByDoctor();
   game.RunFor(1);
   EXPECT_FALSE(lock.MainCanvasGroup->Object().Active());
   EXPECT_FALSE(GameCanvas::Instance->CanInteract);
+  EXPECT_TRUE(View().Get<TouchpadFPSLook>()->isStickRotation) << "the look is his again";
 }
 
 TEST_F(MechanismsTest, AfterACatchTheWardDoorSaysItIsLockedUntilTheKeypadHasItsNewCode) {
@@ -279,12 +301,26 @@ TEST_F(MechanismsTest, TheProjectorWantsTheTapeThenPowerAndHoldsItsPictureForEng
   pilot.Use(*projector.interact);
 
   pilot.WaitUntil([&] { return projector.videoPlayer->IsPlaying(); }, 3, "the film");
-  game.RunFor(6);
-  EXPECT_NEAR(projector.videoPlayer->Elapsed(), 3, 0.2F);
-  pilot.Press(UIManager::Instance->CutSceneVideoUI.ExtraSkipBtn->Object());
+  Service<Preferences>().SetInt("IsHospitalHistoryWatched", 0);  // As though first seen now.
+  const SceneObject& skip = UIManager::Instance->CutSceneVideoUI.ExtraSkipBtn->Object();
+  // The picture runs for 2 s, waits 3 s for the English track, and may be skipped after 4 s.
+  const struct {
+    float at, shown;
+    bool skippable;
+  } moments[] = {
+      {1.9F, 1.9F, false}, {3.9F, 2, false}, {4.2F, 2, true}, {4.9F, 2, true}, {6, 3, true}};
+  float now = 0;
+  for (const auto& [at, shown, skippable] : moments) {
+    game.RunFor(at - now);
+    now = at;
+    EXPECT_NEAR(projector.videoPlayer->Elapsed(), shown, 0.1F) << at;
+    EXPECT_EQ(pilot.CanPress(skip), skippable) << at;
+  }
+  pilot.Press(skip);
   game.RunFor(60);
   EXPECT_EQ(raised, 1);
   EXPECT_TRUE(Pilot::InControl());
+  EXPECT_EQ(Service<Preferences>().GetInt("IsHospitalHistoryWatched"), 1);
 }
 
 TEST_F(MechanismsTest, TheLiftCarriesOnlyWhoStandsInItHalfWayThroughTheTrip) {
@@ -293,6 +329,28 @@ TEST_F(MechanismsTest, TheLiftCarriesOnlyWhoStandsInItHalfWayThroughTheTrip) {
   const InteractCalling& call = *lift.AllLiftStations[0]->interact;
   std::vector<bool> carried;
   lift.OnLiftReachAtStation.Add(&listener, [&] { carried.push_back(lift.isPlayerInLift); });
+  Text& line = *UIManager::Instance->PlayerDialog->Object().GetInChildren<Text>();
+  const auto said = [](SubtitleType type) {
+    return UIManager::Instance->subtitlesController->GetSubtitleText(type).value();
+  };
+  std::vector<int> answers;
+  lift.AllLiftStations[0]->OnAcess.Add(
+      &listener, [&](Ref<FloorLiftStation> /*station*/, int state) { answers.push_back(state); });
+  const struct {
+    bool needed, power;
+    SubtitleType cabin, landing;
+  } refusals[] = {{false, false, SubtitleType::NoElectricity, SubtitleType::DontNeedItNow},
+                  {true, false, SubtitleType::NoElectricity, SubtitleType::NoElectricity},
+                  {false, true, SubtitleType::DontNeedItNow, SubtitleType::DontNeedItNow}};
+  for (const auto& [needed, power, cabin, landing] : refusals) {
+    lift.IsNeeded = needed;
+    lift.SetHasElectcity(power);
+    lift.LiftBtnCE();
+    EXPECT_EQ(line.text, said(cabin)) << needed << power;
+    lift.AllLiftStations[0]->CallBtnCE();
+    EXPECT_EQ(line.text, said(landing)) << needed << power;
+  }
+  EXPECT_EQ(answers, std::vector{FloorLiftStation::kNoPower});
   lift.IsNeeded = true;
   lift.SetHasElectcity(true);
   StandAt("Lift lobby centre");
@@ -313,13 +371,19 @@ TEST_F(MechanismsTest, TheLiftLetsGoOfARiderWhoHasBeenTakenOutOfIt) {
   Resume();
   ElevatorMan& lift = *ElevatorMan::Instance;
   StandAt("Lift landing 0 spot");
+  float arrival = 0;
+  lift.OnLiftReachAtStation.Add(&listener, [&] { arrival = Time::Now(); });
+  const float start = Time::Now();
   lift.GoToFloor(lift.AllLiftStations[1]);
   ASSERT_TRUE(game.RunUntil([&] { return lift.isPlayerInLift; }, lift.TravelTime));
+  EXPECT_NEAR(Time::Now() - start, lift.TravelTime / 2, 0.05F) << "riders are taken half-way";
 
   StandAt("First ward centre");
   game.RunFor(1.5F);
   EXPECT_FALSE(lift.isPlayerInLift);
   EXPECT_LT(Distance(Player().Position(), Mark("First ward centre")), 1);
+  ASSERT_TRUE(game.RunUntil([&] { return arrival > 0; }, lift.TravelTime));
+  EXPECT_NEAR(arrival - start, lift.TravelTime + 1.3F, 0.05F);
 }
 
 class WirePuzzleTest : public MechanismsTest, public testing::WithParamInterface<bool> {
