@@ -5,6 +5,7 @@
 #include "game/core/AudioManager.h"
 #include "game/player/GameCanvas.h"
 #include "game/player/HeroPlayerScript.h"
+#include "game/player/PlayerControl.h"
 #include "game/story/PlaySceneManager.h"
 
 namespace Quorvale {
@@ -51,7 +52,7 @@ void HideSpotInteractable::SetPlayerInside(bool inside) {
   if (inside) hud.Hide_Warning();
   inside ? hud.Hide_GameUI() : hud.Show_GameUI();
   hud.Button_HideOut->SetActive(inside);
-  hud.CanInteract = !inside;
+  (inside ? TakeControl : GiveControl)(Control::Interaction);
 
   (inside ? OnHide : OnUnHide).Raise();
   if (const auto director = PlaySceneManager::Instance) {

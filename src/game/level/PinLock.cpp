@@ -109,11 +109,11 @@ void PinLock::Judge() {
   }
 }
 
+// Once the code is in the keypad has nothing more to offer, until the story arms it again.
 void PinLock::Unlock() {
-  CanUseThis = false;
+  SetCanUse(false);
   Unlocked();
   OnUnlock.Raise();
-  Calling->ShowHideBlinking(false);
   GiveControl(Control::Interaction);
 }
 

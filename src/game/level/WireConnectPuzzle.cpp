@@ -222,6 +222,8 @@ void WireConnectPuzzle::PowerOn() {
 void WireConnectPuzzle::OnSwitchTurnOn(bool state) {
   ShowLeverLamps(SwitchA->isHandleOn, SwitchB->isHandleOn);
   if (!state || !SwitchA->isHandleOn || !SwitchB->isHandleOn) return;
+  // The switch stays on below the window, so without the sum the levers would finish a puzzle
+  // whose wires were never connected.
   if (SwitchC->isHandleOn && isOn && InWindow(CurrentWatt)) {
     OnComplete();
     MotorB->material = GreenLightM;

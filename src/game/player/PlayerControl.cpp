@@ -5,6 +5,7 @@
 #include "game/player/GameCanvas.h"
 #include "game/player/HeroPlayerScript.h"
 #include "game/player/TouchpadFPSLook.h"
+#include "game/story/PlaySceneManager.h"
 #include "game/ui/UIManager.h"
 
 namespace Quorvale {
@@ -12,7 +13,17 @@ namespace {
 
 constexpr float kPinSeconds = 2;
 
+// From a catch until the end of its respawn the failure panel holds his interface and his prompt,
+// whichever panel or scene closes meanwhile: only the respawn gives them back.
+Control HeldByFailure(Control controls) {
+  const PlaySceneManager* director = PlaySceneManager::Instance.Get();
+  if (director == nullptr || !director->IsGameFinish) return controls;
+  constexpr auto kHeld = static_cast<unsigned>(Control::Hud | Control::Interaction);
+  return static_cast<Control>(static_cast<unsigned>(controls) & ~kHeld);
+}
+
 void SetControl(Control controls, bool his) {
+  if (his) controls = HeldByFailure(controls);
   const auto includes = [controls](Control one) { return (controls | one) == controls; };
   if (includes(Control::Hud)) {
     his ? UIManager::Instance->ShowPlayUI() : UIManager::Instance->HidePlayUI();

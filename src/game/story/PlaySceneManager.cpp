@@ -222,8 +222,8 @@ Routine PlaySceneManager::WakeAgain() {
   if (totaLifes == 1) Speak("1 life remains");
   if (totaLifes == 2) Speak("2 life remains");
   co_await RealSeconds(2.5F);
+  IsGameFinish = false;  // First, since until then nothing may give the HUD back.
   GiveControl(Control::Hud | Control::Hands);
-  IsGameFinish = false;
 }
 
 void PlaySceneManager::PlayGameOverScene() {

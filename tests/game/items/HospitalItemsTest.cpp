@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/navigation/Navigation.h"
+#include "game/items/HideSpotInteractable.h"
 #include "game/items/InteractablePanelUI.h"
 #include "game/items/ItemBase.h"
+#include "game/items/UniversalItemScript.h"
+#include "game/player/GameCanvas.h"
 #include "game/player/HeroPlayerScript.h"
 #include "game/player/TouchpadFPSLook.h"
-#include "support/Harness.h"
+#include "game/story/HeartBeatsMan.h"
+#include "support/Hospital.h"
+#include "support/Pilot.h"
 
 namespace Quorvale {
 namespace {
@@ -48,6 +53,38 @@ TEST(HospitalItemsTest, EachItemIsOfferedFromSomewhereOnItsOwnFloor) {
     }
     EXPECT_TRUE(found) << item->Label();
   }
+}
+
+class HospitalItems : public Hospital {};
+
+TEST_F(HospitalItems, HidingAndTheBagsMedicineReachTheStory) {
+  Resume();
+  auto& locker = game.Get<HideSpotInteractable>("Store locker");
+  Referent listener;
+  std::string heard;
+  for (const auto& [event, word] : {std::pair{&locker.OnHide, "in "},
+                                    {&locker.OnUnHide, "out "},
+                                    {&Director().OnPlayerHide, "hidden "},
+                                    {&Director().OnPlayerUnHide, "seen "}}) {
+    event->Add(&listener, [&heard, word = word] { heard += word; });
+  }
+  GameCanvas& hud = *GameCanvas::Instance;
+  hud.ShowWarningPanel("Run");
+  locker.Hide();
+  EXPECT_FALSE(hud.Panel_WarningPanel->ActiveSelf());
+  EXPECT_FALSE(hud.CanInteract);
+  EXPECT_EQ(heard, "in hidden ");
+  game.RunFor(0.3F);
+  locker.Hide();
+  EXPECT_EQ(heard, "in hidden out seen ");
+  EXPECT_TRUE(hud.CanInteract);
+
+  HeartBeatsMan::Instance->SetBloodPressureState(BloodPressure::kVeryLow);
+  auto& medicine = game.Get<UniversalItemScript>("Respawn medicine 1");
+  medicine.Object().SetActive(true);
+  medicine.CollectItem();
+  Pilot(game).UseFromBag(ItemType::BPMedicine);
+  EXPECT_EQ(HeartBeatsMan::Instance->currentState, BloodPressure::kNormal);
 }
 
 }  // namespace

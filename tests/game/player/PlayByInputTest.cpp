@@ -118,7 +118,10 @@ TEST_P(PlayByInputTest, TakesDropsRegainsAndUsesAnItemAndLightsTheTorch) {
   EXPECT_EQ(Hero().Health, 80);
   EXPECT_FALSE(Bag().HasItem(ItemType::MedKit));
 
+  const Ref<SceneObject> torch = &game.Find("Torch");
   LookAtAndUse("Torch");
+  game.Step();
+  EXPECT_FALSE(torch) << "it goes to the hand, not to the bag";
   EXPECT_TRUE(Hero().Hand_FlashLight->Active());
   EXPECT_FALSE(game.Get<Light>("Torch beam").Running());
   KeyOrButton(Key::F, "Torch button");

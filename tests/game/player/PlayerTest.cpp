@@ -181,11 +181,22 @@ TEST_F(PlayerTest, HidingJustAfterAJumpOrAHandSwitchLeavesNeitherStuck) {
   locker.Hide();
   locker.Hide();
   ASSERT_TRUE(Hero().isHiding) << "the second toggle came too soon";
+  // A toggle must wait a quarter of a second of game time, which stands still while paused.
+  game.RunFor(0.2F);
+  locker.Hide();
+  Time::SetScale(0);
+  game.RunFor(1);
+  locker.Hide();
+  Time::SetScale(1);
+  ASSERT_TRUE(Hero().isHiding);
 
   game.RunFor(1.1F);
   locker.Hide();
   EXPECT_TRUE(Hero().Hand_Key->Active());
   EXPECT_TRUE(Hero().firstPersonController->canJump());
+  game.RunFor(0.3F);
+  locker.Hide();
+  EXPECT_TRUE(Hero().isHiding);
 }
 
 TEST_F(PlayerTest, AScriptedLookThatEndsUpwardStaysThere) {
