@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
+#include "game/core/LodingScreen.h"
 #include "game/core/QuorvaleGameEvents.h"
+#include "game/core/SceneNames.h"
 #include "game/items/UniversalItemScript.h"
 #include "game/player/AdvancedGameManager.h"
 #include "game/player/FirstPersonController.h"
@@ -305,6 +307,32 @@ TEST_F(InterfaceTest, ACatchClosesTheBagAndEachFailureRespawnsOnce) {
     EXPECT_FALSE(Shown("Failure panel") || Shown("Bag panel"));
   }
   EXPECT_EQ(respawns, 2);
+}
+
+// Once quitting has begun, a press on the scene being left starts nothing that would outlive it,
+// such as a wake-up whose black layer would then stand over the home page for good.
+TEST_F(InterfaceTest, QuittingLocksTheSceneItLeavesAndTheHomePageIsUsable) {
+  preferences.SetInt("TermsAreAccepted", 1);
+  for (const int framesBetween : {0, 1, 2}) {
+    Play();
+    UIManager& ui = *UIManager::Instance;
+    int respawns = 0;
+    ui.OnRespawnEvent.Add(&ui, [&] { ++respawns; });
+    PlaySceneManager::Instance->CatchByDoctor();
+    game.RunFor(2.5F);
+    game.Point(PointerPhase::Down, Center("Give up button"));
+    game.Step();
+    game.Point(PointerPhase::Up, Center("Give up button"));
+    game.Step(framesBetween);
+    game.Tap(Key::Enter);  // The wake-up button's key.
+    game.TapAt(Center("Respawn button"));
+    EXPECT_EQ(respawns, 0) << framesBetween;
+
+    ASSERT_TRUE(game.RunUntil([&] { return game.world.SceneName() == kHomeScene; }, 20));
+    const auto usable = [&] { return Service<Ui>().Reaches(game.Find("Play button")); };
+    EXPECT_TRUE(game.RunUntil(usable, 15)) << framesBetween;
+    EXPECT_FALSE(LodingScreen::Instance->BlankScreen->Object().Active()) << framesBetween;
+  }
 }
 
 TEST_F(InterfaceTest, ADeathByWoundsCanBeClickedAwayAndTimeRunsAgain) {
