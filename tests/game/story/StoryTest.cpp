@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/level/Door.h"
 #include "game/story/HeartBeatsMan.h"
@@ -30,11 +31,26 @@ TEST_F(Story, AnUnknownCheckpointStartsANewGameWhoseIntroMutesTheListenerWhileIt
   EXPECT_EQ(HeartBeatsMan::Instance->currentState, BloodPressure::kLow);
 }
 
-TEST_F(Story, LeavingDuringTheIntroGivesTheSoundBack) {
+TEST_F(Story, LeavingDuringTheIntroGivesTheSoundBackAndDoesNotCountItAsWatched) {
   Begin("new game");
   ASSERT_TRUE(game.RunUntil([] { return Service<Audio>().masterVolume == 0; }, 3));
+  game.RunFor(10);
   game.LoadYaml("[]");
   EXPECT_GT(Service<Audio>().masterVolume, 0);
+  EXPECT_EQ(Service<Preferences>().GetInt("IsIntroWatched"), 0);
+}
+
+TEST_F(Story, TheIntroCanBeSkippedThreeSecondsInOnlyOnceItHasBeenWatched) {
+  for (const auto& [watched, offered] : {std::pair{0, false}, {2, false}, {1, true}}) {
+    Service<Preferences>().SetInt("IsIntroWatched", watched);
+    Begin("new game");
+    ASSERT_TRUE(game.RunUntil([] { return Director().CutScenePlayer->IsPlaying(); }, 3));
+    const SceneObject& skip = Director().UIMan->CutSceneVideoUI.SkipCG->Object();
+    game.RunFor(2.9F);
+    EXPECT_FALSE(skip.Active()) << watched;
+    game.RunFor(0.2F);
+    EXPECT_EQ(skip.Active(), offered) << watched;
+  }
 }
 
 TEST_F(Story, APlayerWhoSlipsOutOfIlvanesRoomCanGetBackIn) {

@@ -217,6 +217,11 @@ TEST_F(InterfaceTest, AHintCountsFromItsLastArmingAndCleansUp) {
   hints.ReDisableHint();
   game.RunFor(6);
   EXPECT_FALSE(Shown("Hint button") || Shown("Hint pop-up"));
+
+  // The count must come to exactly nought.
+  hints.ReInitializecHint({}, "off the beat", 7);
+  game.RunFor(30);
+  EXPECT_FALSE(Shown("Hint button"));
 }
 
 TEST_F(InterfaceTest, TheHintSlipKeepsClearOfWhatElseShowsAtTheTop) {
@@ -297,16 +302,30 @@ TEST_F(InterfaceTest, ACatchClosesTheBagAndEachFailureRespawnsOnce) {
   int respawns = 0;
   ui.OnRespawnEvent.Add(&ui, [&] { ++respawns; });
   game.Tap(Key::I);
+  const CanvasGroup& backdrop = *ui.GameFinishUI.BackGround;
   for (const char* chances : {"2 chance to escape", "1 chance to escape"}) {
     PlaySceneManager::Instance->CatchByDoctor();
     game.RunFor(0.5F);
     EXPECT_EQ(Words("Chances"), chances);
+    EXPECT_EQ(Words("Failure title"), "Fail");
+    EXPECT_TRUE(Shown("Has chance") && !Shown("Has no chance"));
+    game.RunFor(2.6F);
+    EXPECT_EQ(backdrop.alpha, 1);
     game.TapAt(Center("Respawn button"));
     game.TapAt(Center("Respawn button"));
     game.RunFor(9);
     EXPECT_FALSE(Shown("Failure panel") || Shown("Bag panel"));
   }
   EXPECT_EQ(respawns, 2);
+
+  // The last life: the panel after the film offers no chance, over a backdrop that stays thin.
+  PlaySceneManager::Instance->CatchByDoctor();
+  ASSERT_TRUE(game.RunUntil([&] { return Shown("Failure panel"); }, 60));
+  game.RunFor(3.5F);
+  EXPECT_EQ(Words("Failure title"), "");
+  EXPECT_FALSE(Shown("Chances") || Shown("Has chance"));
+  EXPECT_TRUE(Shown("Has no chance"));
+  EXPECT_FLOAT_EQ(backdrop.alpha, 0.2F);
 }
 
 // Once quitting has begun, a press on the scene being left starts nothing that would outlive it,
