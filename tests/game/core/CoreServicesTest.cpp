@@ -105,6 +105,10 @@ TEST_F(CoreServicesTest, TheOverlaysLayersEaseOnGameTimeAndTheDotsCountToFour) {
   overlay.AccessBlankScreen(true);
   RunFor(0.25F);
   EXPECT_NEAR(black.alpha, 0.5F, 0.06F);
+  // The long form starts from fully black, wherever the layer stood.
+  overlay.AccessBlankScreen(false, 1);
+  RunFor(0.25F);
+  EXPECT_NEAR(black.alpha, 1 - 0.15625F, 0.03F);
   overlay.AccessBlankScreen(false);
   RunFor(0.5F);
   EXPECT_FALSE(black.Object().Active());

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "game/level/Door.h"
 #include "game/story/HeartBeatsMan.h"
@@ -51,6 +52,58 @@ TEST_F(Story, TheIntroCanBeSkippedThreeSecondsInOnlyOnceItHasBeenWatched) {
     game.RunFor(0.2F);
     EXPECT_EQ(skip.Active(), offered) << watched;
   }
+}
+
+// Each objective follows the last after its own pause, counted in game time from the completion.
+TEST_F(Story, TheObjectivesFollowEachOtherAfterTheirPauses) {
+  const auto objective = [] { return Director().CurrentObjective; };
+  const auto banner = [&] { return game.Find("Objective banner").Active(); };
+  Begin("new game");
+  Objective1& first = Director().Objective1Man;
+  for (ItemCheckData* line :
+       {&first.MedikitItem, &first.MedicineItem, &first.TorchData, &first.ReportFileData}) {
+    line->isDone = true;
+  }
+  first.CompleteObjective();
+  game.RunFor(0.9F);
+  EXPECT_NE(objective(), 3);
+  game.RunFor(0.2F);
+  EXPECT_EQ(objective(), 3);
+
+  // The checkpoint is stored as objective 5 starts, and leaving before then keeps the old value.
+  const auto checkpoint = [] {
+    return Service<Preferences>().GetString(SavedProgress::kCheckpointKey);
+  };
+  Director().Objective4Man.CompleteObjective();
+  game.RunFor(2.9F);
+  EXPECT_EQ(checkpoint(), "new game");
+  game.RunFor(0.2F);
+  EXPECT_EQ(objective(), 5);
+  EXPECT_EQ(checkpoint(), "CheckPoint_1");
+  EXPECT_EQ(game.Find("Dialog line").GetInChildren<Text>()->text, "Check Point Saved");
+  game.RunFor(1.7F);
+  EXPECT_FALSE(banner());
+  game.RunFor(0.2F);
+  EXPECT_TRUE(banner()) << "objective 4's, 5 s after it ended";
+
+  Service<Preferences>().SetString(SavedProgress::kCheckpointKey, "new game");
+  Begin("new game");
+  Director().Objective4Man.CompleteObjective();
+  game.RunFor(2.9F);
+  game.LoadYaml("[]");
+  EXPECT_EQ(checkpoint(), "new game");
+
+  Resume();
+  game.Find("Doctor").SetActive(false);
+  Director().Objective5Man.CompleteObjective();
+  game.RunFor(1.9F);
+  EXPECT_FALSE(banner());
+  game.RunFor(0.2F);
+  EXPECT_TRUE(banner());
+  game.RunFor(5.8F);
+  EXPECT_EQ(objective(), 5);
+  game.RunFor(0.2F);
+  EXPECT_EQ(objective(), 6);
 }
 
 TEST_F(Story, APlayerWhoSlipsOutOfIlvanesRoomCanGetBackIn) {
