@@ -114,14 +114,23 @@ TEST_F(InterfaceTest, LinesReplaceEachOtherAndACountdownAlwaysEnds) {
   EXPECT_TRUE(ui.StartDoingProcess(0.73F, [&] { counted = true; }));
   EXPECT_FALSE(ui.StartDoingProcess(1, {}));
   ui.showPlayerDialog("first", 2);
+  ui.showQuickMsg("pick up torch");
   game.RunFor(1);
   ui.showPlayerDialog("second", 2);
+  ui.showQuickMsg("pick up medikit");
   game.RunFor(1.9F);
   EXPECT_EQ(Words("Dialog line"), "second");
   EXPECT_EQ(ui.PlayerDialog->alpha, 1);
   game.RunFor(0.7F);
   EXPECT_EQ(ui.PlayerDialog->alpha, 0);
   EXPECT_TRUE(counted);
+
+  // The second note flips in again, in ten frames here, stays 2 s and flips out.
+  game.RunFor(0.2F);
+  EXPECT_TRUE(Shown("Quick note"));
+  EXPECT_EQ(Words("Quick note"), "pick up medikit");
+  game.RunFor(0.4F);
+  EXPECT_FALSE(Shown("Quick note"));
 }
 
 TEST_F(InterfaceTest, AGoalReturnsAfterACompletionAndIsNotRepeated) {
