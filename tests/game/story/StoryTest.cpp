@@ -100,7 +100,11 @@ TEST_F(Story, TheObjectivesFollowEachOtherAfterTheirPauses) {
   EXPECT_FALSE(banner());
   game.RunFor(0.2F);
   EXPECT_TRUE(banner());
-  game.RunFor(5.8F);
+  game.RunFor(3.8F);
+  EXPECT_TRUE(banner()) << "for 4 s";
+  game.RunFor(0.2F);
+  EXPECT_FALSE(banner());
+  game.RunFor(1.8F);
   EXPECT_EQ(objective(), 5);
   game.RunFor(0.2F);
   EXPECT_EQ(objective(), 6);

@@ -12,12 +12,14 @@
 #include "game/core/LodingScreen.h"
 #include "game/core/QuorvaleGameEvents.h"
 #include "game/core/SceneNames.h"
+#include "game/items/InventoryManager.h"
 #include "game/items/UniversalItemScript.h"
 #include "game/player/AdvancedGameManager.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/GameCanvas.h"
 #include "game/player/HeroPlayerScript.h"
 #include "game/player/Touchpad.h"
+#include "game/story/HeartBeatsMan.h"
 #include "game/story/PlaySceneManager.h"
 #include "game/ui/HintManager.h"
 #include "game/ui/MapManager.h"
@@ -94,6 +96,33 @@ TEST_F(InterfaceTest, PauseFreesTheCursorSettingsAreStoredAndEscapeBacksOut) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(game.input.CursorLocked());
   EXPECT_TRUE(game.Get<FirstPersonController>("Player").canMove);
+
+  // A pause in a scripted scene leaves its hidden HUD hidden.
+  UIManager& ui = *UIManager::Instance;
+  ui.HidePlayUI();
+  ui.PauseBtnCE();
+  ui.ResumeBtnCE();
+  EXPECT_FALSE(ui.IsPlayUIGroupActive());
+  EXPECT_FALSE(game.Get<FirstPersonController>("Player").canMove);
+}
+
+TEST_F(InterfaceTest, TheHealButtonSparesTheKitAtFullHealthAndTheMedicineAlwaysCalms) {
+  Play();
+  const InventoryManager& bag = *InventoryManager::Instance;
+  HeroPlayerScript& hero = *HeroPlayerScript::Instance;
+  hero.Health = HeroPlayerScript::kFullHealth;
+  const std::size_t items = bag.ItemsInInventory.size();
+  game.Tap(Key::Q);
+  EXPECT_EQ(bag.ItemsInInventory.size(), items);
+  hero.GetDamage(40);
+  game.Tap(Key::Q);
+  EXPECT_EQ(bag.ItemsInInventory.size(), items - 1);
+  EXPECT_GT(hero.Health, 60);
+
+  HeartBeatsMan::Instance->SetBloodPressureState(BloodPressure::kRaised);
+  game.Tap(Key::R);
+  EXPECT_EQ(bag.ItemsInInventory.size(), items - 2);
+  EXPECT_EQ(HeartBeatsMan::Instance->currentState, BloodPressure::kNormal);
 }
 
 TEST_F(InterfaceTest, EveryHudButtonHasAKey) {
@@ -309,7 +338,10 @@ TEST_F(InterfaceTest, ACatchClosesTheBagAndEachFailureRespawnsOnce) {
   Play();
   UIManager& ui = *UIManager::Instance;
   int respawns = 0;
-  ui.OnRespawnEvent.Add(&ui, [&] { ++respawns; });
+  ui.OnRespawnEvent.Add(&ui, [&] {
+    ++respawns;
+    EXPECT_FALSE(LodingScreen::Instance->BlankScreen->Object().Active()) << "not yet waking";
+  });
   game.Tap(Key::I);
   const CanvasGroup& backdrop = *ui.GameFinishUI.BackGround;
   for (const char* chances : {"2 chance to escape", "1 chance to escape"}) {
@@ -335,6 +367,17 @@ TEST_F(InterfaceTest, ACatchClosesTheBagAndEachFailureRespawnsOnce) {
   EXPECT_FALSE(Shown("Chances") || Shown("Has chance"));
   EXPECT_TRUE(Shown("Has no chance"));
   EXPECT_FLOAT_EQ(backdrop.alpha, 0.2F);
+
+  // Retrying tells the ticks to drop their listeners before the scene comes again.
+  int retries = 0;
+  QuorvaleGameEvents::OnGameRetryed.Add(&ui, [&] {
+    ++retries;
+    EXPECT_EQ(game.world.SceneName(), kPlayScene);
+  });
+  const Ref<UIManager> first = &ui;
+  game.TapAt(Center("Retry button"));
+  EXPECT_EQ(retries, 1);
+  EXPECT_TRUE(game.RunUntil([&] { return !first; }, 20));
 }
 
 // Once quitting has begun, a press on the scene being left starts nothing that would outlive it,
@@ -346,6 +389,7 @@ TEST_F(InterfaceTest, QuittingLocksTheSceneItLeavesAndTheHomePageIsUsable) {
     UIManager& ui = *UIManager::Instance;
     int respawns = 0;
     ui.OnRespawnEvent.Add(&ui, [&] { ++respawns; });
+    QuorvaleGameEvents::OnGameRetryed.Add(&ui, [&] { ++respawns; });
     PlaySceneManager::Instance->CatchByDoctor();
     game.RunFor(2.5F);
     game.Point(PointerPhase::Down, Center("Give up button"));
