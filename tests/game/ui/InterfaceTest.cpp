@@ -127,6 +127,9 @@ TEST_F(InterfaceTest, TheHealButtonSparesTheKitAtFullHealthAndTheMedicineAlwaysC
 
 TEST_F(InterfaceTest, EveryHudButtonHasAKey) {
   Play();
+  for (const Ref<SceneObject>& hint : UIManager::Instance->GameFinishUI.PcButtonsList) {
+    EXPECT_TRUE(hint->ActiveSelf()) << hint->Label();
+  }
   const auto& keys = AdvancedGameManager::Instance->ButtonAcessKeyList;
   for (const Ref<Button>& button : game.Find("Play UI").GetAllInChildren<Button>()) {
     const SceneObject& object = button->Object();
@@ -350,7 +353,10 @@ TEST_F(InterfaceTest, ACatchClosesTheBagAndEachFailureRespawnsOnce) {
     EXPECT_EQ(Words("Chances"), chances);
     EXPECT_EQ(Words("Failure title"), "Fail");
     EXPECT_TRUE(Shown("Has chance") && !Shown("Has no chance"));
-    game.RunFor(2.6F);
+    game.RunFor(1);  // Halfway through the backdrop's 3 s, three quarters through the panel's 2 s.
+    EXPECT_NEAR(backdrop.alpha, 0.6F, 0.05F);
+    EXPECT_NEAR(ui.GameFinishUI.GameOverGroup->alpha, 0.84375F, 0.05F);
+    game.RunFor(1.6F);
     EXPECT_EQ(backdrop.alpha, 1);
     game.TapAt(Center("Respawn button"));
     game.TapAt(Center("Respawn button"));
@@ -454,6 +460,9 @@ TEST_F(TouchInterfaceTest, TheTutorialTeachesOneControlAtATimeAndOnlyOnce) {
 
 TEST_F(TouchInterfaceTest, NoButtonIsCoveredOrCutOffInAnyWindow) {
   Play();
+  for (const Ref<SceneObject>& hint : UIManager::Instance->GameFinishUI.PcButtonsList) {
+    EXPECT_FALSE(hint->ActiveSelf()) << "a key on a touch screen: " << hint->Label();
+  }
   for (const char* panel : {"Play UI", "Bag panel", "Map panel", "Pause menu"}) {
     game.Find(panel).SetActive(true);
     if (auto* group = game.Find(panel).Get<CanvasGroup>()) {
