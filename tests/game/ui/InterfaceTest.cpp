@@ -174,10 +174,20 @@ TEST_F(InterfaceTest, AGoalReturnsAfterACompletionAndIsNotRepeated) {
   game.RunFor(2.4F);
   EXPECT_FALSE(Shown("Goal frame"));
   game.RunFor(2);
+  EXPECT_EQ(Words("Goal frame"), "Goal: Run ");
   ui.ObjectiveUI.SetGoalTxt("Run");
   EXPECT_TRUE(Shown("Goal frame"));
   EXPECT_EQ(ui.ObjectiveUI.GoalFrameCG->alpha, 1);
   EXPECT_FALSE(Shown("Objective banner"));
+
+  // The goal's wait is in game time, so a pause holds it back.
+  Time::SetScale(0);
+  ui.ObjectiveUI.SetGoalTxt("Hide");
+  game.RunFor(3);
+  EXPECT_FALSE(Shown("Goal frame"));
+  Time::SetScale(1);
+  game.RunFor(2.6F);
+  EXPECT_TRUE(Shown("Goal frame"));
 
   ObjectiveTextList& heading = ui.SetNewObjective("Escape", false);
   const Ref<ObjectiveTextList> task =
