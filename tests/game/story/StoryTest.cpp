@@ -1,9 +1,13 @@
+#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/core/AudioManager2D.h"
+#include "game/core/LodingScreen.h"
 #include "game/level/Door.h"
 #include "game/story/HeartBeatsMan.h"
 #include "game/ui/UIManager.h"
@@ -151,6 +155,45 @@ TEST_F(Story, ACollapseCostsOneLifeAndTheLastEndsTheGame) {
   EXPECT_EQ(Director().totaLifes, 0);
   EXPECT_TRUE(Director().CutScenePlayer->IsPlaying());
   EXPECT_EQ(Service<Preferences>().GetString(SavedProgress::kCheckpointKey), "new game");
+}
+
+TEST_F(Story, TheWakeUpAfterACatchKeepsItsTimes) {
+  const auto catchAndWake = [&](int livesLeft) {
+    Resume();
+    Director().totaLifes = livesLeft + 1;
+    Director().CatchByDoctor();
+    game.RunFor(0.5F);
+    UIManager::Instance->GameFinishUI.ResapwnBtn->Click();
+  };
+  catchAndWake(2);
+  const CanvasGroup& black = *LodingScreen::Instance->BlankScreen;
+  const AudioSource& voice = *AudioManager2D::instance->BBS_VoiceOver_AudioSource;
+  EXPECT_EQ(HeartBeatsMan::Instance->currentState, BloodPressure::kVeryLow);
+  game.RunFor(0.5F);
+  EXPECT_NEAR(black.alpha, 0.5F, 0.08F) << "black over 1 s";
+  game.RunFor(3.4F);
+  EXPECT_EQ(black.alpha, 1);
+  EXPECT_FALSE(Director().CameraAnimations->IsPlaying("Again Wakeup"));
+  game.RunFor(0.2F);
+  EXPECT_TRUE(Director().CameraAnimations->IsPlaying("Again Wakeup"));
+  game.RunFor(0.8F);
+  EXPECT_NEAR(black.alpha, 0.5F, 0.08F) << "and back over 2 s";
+  EXPECT_FALSE(voice.IsPlaying());
+  game.RunFor(0.2F);
+  EXPECT_TRUE(voice.IsPlaying());
+  game.RunFor(2.3F);
+  EXPECT_TRUE(Director().IsGameFinish);
+  game.RunFor(0.2F);
+  EXPECT_FALSE(Director().IsGameFinish);
+
+  // The line that counts the lives left, if any.
+  for (const auto& [livesLeft, line] :
+       {std::pair{3, ""}, {1, "one-life-hi"}, {2, "two-lives-hi"}}) {
+    catchAndWake(livesLeft);
+    game.RunFor(5.1F);
+    const AudioSource& speaker = *AudioManager2D::instance->BBS_VoiceOver_AudioSource;
+    EXPECT_EQ(speaker.IsPlaying() ? speaker.clip->Name() : "", line);
+  }
 }
 
 TEST_F(Story, ReadingsKeepToTheirStateAndBreathThatHasCalmedDownComesBack) {
