@@ -22,6 +22,7 @@
 #include "game/story/HeartBeatsMan.h"
 #include "game/story/PlaySceneManager.h"
 #include "game/ui/HintManager.h"
+#include "game/ui/Pulse.h"
 #include "game/ui/MapManager.h"
 #include "game/ui/ObjectiveTextList.h"
 #include "game/ui/ToBeContinue.h"
@@ -253,8 +254,11 @@ TEST_F(InterfaceTest, AHintCountsFromItsLastArmingAndCleansUp) {
   game.RunFor(15);
   HintManager& hints = *HintManager::Instance;
   int actions = 0;
+  int cleanUps = 0;
+  hints.OnReDisableInvoke.Add(&hints, [&] { ++cleanUps; });
   hints.ReInitializecHint({}, "old", 10);
   hints.ReInitializecHint([&] { ++actions; }, "look up", 15);
+  EXPECT_TRUE(hints.HintButtonIcon->Enabled());
   game.RunFor(9.9F);
   EXPECT_FALSE(Shown("Hint button"));
   game.RunFor(5.5F);
@@ -263,9 +267,15 @@ TEST_F(InterfaceTest, AHintCountsFromItsLastArmingAndCleansUp) {
   EXPECT_EQ(actions, 1);
   EXPECT_TRUE(Shown("Hint text"));
   EXPECT_EQ(Words("Hint text"), "Hint: look up");
+  EXPECT_FALSE(hints.HintButtonIcon->Enabled());
+  game.RunFor(0.6F);
+  game.Tap(Key::Enter);  // The pop-up's OK runs the action once more.
+  EXPECT_EQ(actions, 2);
+  EXPECT_FALSE(Shown("Hint button"));
 
   hints.ReInitializecHint({}, "never", 5);
   hints.ReDisableHint();
+  EXPECT_EQ(cleanUps, 1);
   game.RunFor(6);
   EXPECT_FALSE(Shown("Hint button") || Shown("Hint pop-up"));
 
@@ -440,6 +450,11 @@ TEST_F(InterfaceTest, TheEndScreenTypesItsParagraphBeforeItsButtonsCome) {
   screen.ShowThisPanel();
   game.RunFor(7.9F);
   EXPECT_FALSE(Shown("End panel"));
+  game.RunFor(1.3F);  // Into the typing by 1.2 s, which is 20 letters.
+  const std::string& typed = screen.ParagraphText->text;
+  const auto letters =
+      std::ranges::count_if(typed, [](char byte) { return (byte & 0xC0) != 0x80; });
+  EXPECT_NEAR(letters, 20, 2);
   ASSERT_TRUE(game.RunUntil([&] { return Shown("Feedback button"); }, 30));
   EXPECT_EQ(screen.ParagraphText->text, screen.ParagraphTextToShow);
   game.RunFor(4.9F);
