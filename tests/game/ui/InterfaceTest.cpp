@@ -22,9 +22,9 @@
 #include "game/story/HeartBeatsMan.h"
 #include "game/story/PlaySceneManager.h"
 #include "game/ui/HintManager.h"
-#include "game/ui/Pulse.h"
 #include "game/ui/MapManager.h"
 #include "game/ui/ObjectiveTextList.h"
+#include "game/ui/Pulse.h"
 #include "game/ui/ToBeContinue.h"
 #include "game/ui/UIManager.h"
 #include "support/Hospital.h"
@@ -455,6 +455,15 @@ TEST_F(InterfaceTest, TheEndScreenTypesItsParagraphBeforeItsButtonsCome) {
   const auto letters =
       std::ranges::count_if(typed, [](char byte) { return (byte & 0xC0) != 0x80; });
   EXPECT_NEAR(letters, 20, 2);
+
+  // A pause halts the typing, but not the backdrop.
+  Time::SetScale(0);
+  const float shade = screen.BackGround->alpha;
+  const std::size_t bytes = typed.size();
+  game.RunFor(1);
+  EXPECT_EQ(typed.size(), bytes);
+  EXPECT_GT(screen.BackGround->alpha, shade);
+  Time::SetScale(1);
   ASSERT_TRUE(game.RunUntil([&] { return Shown("Feedback button"); }, 30));
   EXPECT_EQ(screen.ParagraphText->text, screen.ParagraphTextToShow);
   game.RunFor(4.9F);
