@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/PostVolume.h"
 #include "engine/ui/Button.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
+#include "game/core/AudioManager2D.h"
 #include "game/core/LodingScreen.h"
 #include "game/core/QuorvaleGameEvents.h"
 #include "game/core/SceneNames.h"
@@ -25,6 +28,7 @@
 #include "game/ui/MapManager.h"
 #include "game/ui/ObjectiveTextList.h"
 #include "game/ui/Pulse.h"
+#include "game/ui/TextFile.h"
 #include "game/ui/ToBeContinue.h"
 #include "game/ui/UIManager.h"
 #include "support/Hospital.h"
@@ -470,6 +474,13 @@ TEST_F(InterfaceTest, TheEndScreenTypesItsParagraphBeforeItsButtonsCome) {
   EXPECT_FALSE(Shown("Home button"));
   game.RunFor(0.3F);
   EXPECT_TRUE(Service<Ui>().Reaches(game.Find("Home button")));
+
+  // The second character's ending, in his voice.
+  AudioManager2D::instance->SelectedCharacterIndex = 1;
+  screen.ShowThisPanel();
+  EXPECT_EQ(screen.ParagraphTextToShow, screen.VelkoToBeContinueText->text);
+  game.RunFor(8.1F);
+  EXPECT_EQ(AudioManager2D::instance->StoryTellPack.MainAudioSource->clip->Name(), "velko-ending");
 }
 
 TEST_F(TouchInterfaceTest, TheTutorialTeachesOneControlAtATimeAndOnlyOnce) {
