@@ -459,6 +459,8 @@ TEST_F(InterfaceTest, TheEndScreenTypesItsParagraphBeforeItsButtonsCome) {
   const auto letters =
       std::ranges::count_if(typed, [](char byte) { return (byte & 0xC0) != 0x80; });
   EXPECT_NEAR(letters, 20, 2);
+  const AudioSource& narrator = *AudioManager2D::instance->StoryTellPack.MainAudioSource;
+  EXPECT_EQ(narrator.clip->Name(), "ravik-ending");
 
   // A pause halts the typing, but not the backdrop.
   Time::SetScale(0);
@@ -480,7 +482,7 @@ TEST_F(InterfaceTest, TheEndScreenTypesItsParagraphBeforeItsButtonsCome) {
   screen.ShowThisPanel();
   EXPECT_EQ(screen.ParagraphTextToShow, screen.VelkoToBeContinueText->text);
   game.RunFor(8.1F);
-  EXPECT_EQ(AudioManager2D::instance->StoryTellPack.MainAudioSource->clip->Name(), "velko-ending");
+  EXPECT_EQ(narrator.clip->Name(), "velko-ending");
 }
 
 TEST_F(TouchInterfaceTest, TheTutorialTeachesOneControlAtATimeAndOnlyOnce) {
