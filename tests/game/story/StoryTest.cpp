@@ -49,7 +49,14 @@ TEST_F(Story, TheIntroCanBeSkippedThreeSecondsInOnlyOnceItHasBeenWatched) {
   for (const auto& [watched, offered] : {std::pair{0, false}, {2, false}, {1, true}}) {
     Service<Preferences>().SetInt("IsIntroWatched", watched);
     Begin("new game");
-    ASSERT_TRUE(game.RunUntil([] { return Director().CutScenePlayer->IsPlaying(); }, 3));
+    // Black for a second, then silence for a second more, and the film.
+    game.RunFor(0.9F);
+    EXPECT_GT(Service<Audio>().masterVolume, 0);
+    game.RunFor(0.2F);
+    EXPECT_EQ(Service<Audio>().masterVolume, 0);
+    game.RunFor(0.8F);
+    EXPECT_FALSE(Director().CutScenePlayer->IsPlaying());
+    ASSERT_TRUE(game.RunUntil([] { return Director().CutScenePlayer->IsPlaying(); }, 0.3F));
     const SceneObject& skip = Director().UIMan->CutSceneVideoUI.SkipCG->Object();
     game.RunFor(2.9F);
     EXPECT_FALSE(skip.Active()) << watched;
