@@ -32,6 +32,7 @@ TEST_F(Story, AnUnknownCheckpointStartsANewGameWhoseIntroMutesTheListenerWhileIt
   EXPECT_EQ(Director().CurrentObjective, 0);
   game.RunFor(1);
   EXPECT_EQ(Director().CurrentObjective, 1);
+  EXPECT_TRUE(Director().UIMan->GameFinishUI.PcControlesPanel->ActiveSelf()) << "keys' help";
   EXPECT_TRUE(TouchpadFPSLook::Instance->isStickToController);
   EXPECT_EQ(HeartBeatsMan::Instance->currentState, BloodPressure::kLow);
 }
