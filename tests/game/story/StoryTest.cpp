@@ -8,7 +8,9 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/core/AudioManager2D.h"
 #include "game/core/LodingScreen.h"
+#include "game/items/InventoryManager.h"
 #include "game/level/Door.h"
+#include "game/level/PinLock.h"
 #include "game/story/HeartBeatsMan.h"
 #include "game/ui/UIManager.h"
 #include "support/Hospital.h"
@@ -120,6 +122,23 @@ TEST_F(Story, TheObjectivesFollowEachOtherAfterTheirPauses) {
   EXPECT_EQ(objective(), 5);
   game.RunFor(0.2F);
   EXPECT_EQ(objective(), 6);
+}
+
+TEST_F(Story, AResumedGameHasTheFirstRoomsBehindItAndStandsAtTheCheckpoint) {
+  Resume();
+  const PlaySceneManager& director = Director();
+  EXPECT_TRUE(director.Objective1Man.isFinish && director.Objective3Man.isFinish &&
+              director.Objective4Man.isFinish);
+  const InventoryManager& bag = *InventoryManager::Instance;
+  for (const ItemType type : {ItemType::MedKit, ItemType::BPMedicine, ItemType::ReportPad}) {
+    EXPECT_TRUE(bag.HasItem(type)) << static_cast<int>(type);
+  }
+  EXPECT_FALSE(director.Objective3Man.RoomDoor->isLocked);
+  EXPECT_TRUE(director.Objective3Man.pinLock->GreenLight->ActiveSelf());
+  EXPECT_LT(Distance(Player().Position(), director.Objective5Man.ChecPointLocation->Position()),
+            0.3F);
+  EXPECT_EQ(game.Find("Dialog line").GetInChildren<Text>()->text,
+            "Started from previous checkpoint");
 }
 
 TEST_F(Story, APlayerWhoSlipsOutOfIlvanesRoomCanGetBackIn) {
