@@ -139,6 +139,10 @@ TEST_F(Story, AResumedGameHasTheFirstRoomsBehindItAndStandsAtTheCheckpoint) {
             0.3F);
   EXPECT_EQ(game.Find("Dialog line").GetInChildren<Text>()->text,
             "Started from previous checkpoint");
+  game.RunFor(9.3F);
+  EXPECT_EQ(UIManager::Instance->PlayerDialog->alpha, 1) << "for 10 s";
+  game.RunFor(1.3F);
+  EXPECT_EQ(UIManager::Instance->PlayerDialog->alpha, 0);
 }
 
 TEST_F(Story, APlayerWhoSlipsOutOfIlvanesRoomCanGetBackIn) {
