@@ -11,6 +11,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/level/Door.h"
 #include "game/level/PinLock.h"
+#include "game/scares/VoskaPrank1.h"
 #include "game/story/HeartBeatsMan.h"
 #include "game/ui/UIManager.h"
 #include "support/Hospital.h"
@@ -145,6 +146,22 @@ TEST_F(Story, AResumedGameHasTheFirstRoomsBehindItAndStandsAtTheCheckpoint) {
   EXPECT_EQ(UIManager::Instance->PlayerDialog->alpha, 0);
 }
 
+// Six resumes in ten count the vent prank as played, which lets Pari out; the rest arm it.
+TEST_F(Story, AResumeCountsTheVentPrankAsPlayedSixTimesInTen) {
+  int played = 0;
+  constexpr int kResumes = 40;
+  for (int resume = 0; resume < kResumes; ++resume) {
+    Begin("CheckPoint_1");
+    VoskaPrank1& prank = *Director().Objective4Man.voskaPrank;
+    bool told = false;
+    prank.OnPrankComplete.Add(&prank, [&] { told = true; });
+    ASSERT_TRUE(game.RunUntil([] { return Director().CurrentObjective == 5; }, 2));
+    EXPECT_NE(told, prank.Object().ActiveSelf()) << "either played or armed";
+    played += told ? 1 : 0;
+  }
+  EXPECT_NEAR(played, kResumes * 6 / 10, 4);
+}
+
 TEST_F(Story, APlayerWhoSlipsOutOfIlvanesRoomCanGetBackIn) {
   Resume();
   Door& door = *Director().Objective5Man.IlvaneRoomDoor;
@@ -193,6 +210,8 @@ TEST_F(Story, TheWakeUpAfterACatchKeepsItsTimes) {
     Resume();
     Director().totaLifes = livesLeft + 1;
     Director().CatchByDoctor();
+    Director().CatchByDoctor();
+    EXPECT_EQ(Director().totaLifes, livesLeft) << "a second blow costs nothing";
     game.RunFor(0.5F);
     UIManager::Instance->GameFinishUI.ResapwnBtn->Click();
   };
@@ -213,6 +232,8 @@ TEST_F(Story, TheWakeUpAfterACatchKeepsItsTimes) {
   game.RunFor(0.2F);
   EXPECT_TRUE(voice.IsPlaying());
   game.RunFor(2.3F);
+  Director().CatchByDoctor();
+  EXPECT_EQ(Director().totaLifes, 2);
   EXPECT_TRUE(Director().IsGameFinish);
   game.RunFor(0.2F);
   EXPECT_FALSE(Director().IsGameFinish);
