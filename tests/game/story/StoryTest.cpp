@@ -215,6 +215,16 @@ TEST_F(Story, TheWakeUpAfterACatchKeepsItsTimes) {
     game.RunFor(0.5F);
     UIManager::Instance->GameFinishUI.ResapwnBtn->Click();
   };
+  // Caught and left lying: half his health goes, rounded down, and 4 s later his body is back.
+  Resume();
+  HeroPlayerScript::Instance->Health = 45;
+  Director().CatchByDoctor();
+  EXPECT_EQ(HeroPlayerScript::Instance->Health, 23);
+  game.RunFor(3.9F);
+  EXPECT_GT(Distance(Player().Position(), Mark("Wake-up spot")), 1);
+  game.RunFor(0.2F);
+  EXPECT_LT(Distance(Player().Position(), Mark("Wake-up spot")), 0.3F);
+
   catchAndWake(2);
   const CanvasGroup& black = *LodingScreen::Instance->BlankScreen;
   const AudioSource& voice = *AudioManager2D::instance->BBS_VoiceOver_AudioSource;
