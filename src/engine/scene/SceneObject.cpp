@@ -74,6 +74,12 @@ void SceneObject::MakePersistent() {
   if (Parent() != nullptr) SetParent(nullptr);
 }
 
+bool SceneObject::Persistent() const {
+  const SceneObject* top = this;
+  while (top->Parent() != nullptr) top = top->Parent();
+  return top->persistent_;
+}
+
 SceneObject* SceneObject::Parent() const {
   return parent_ != nullptr && parent_->parent_ != nullptr ? parent_ : nullptr;
 }

@@ -32,6 +32,8 @@ class SceneObject : public Referent {
   bool Doomed() const { return doomed_; }
   // Moves the object to the top level, where it survives every change of scene.
   void MakePersistent();
+  // Whether it survives a change of scene, of itself or with an object above it.
+  bool Persistent() const;
 
   SceneObject* Parent() const;  // Null at the top level.
   const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }

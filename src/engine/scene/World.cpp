@@ -85,6 +85,8 @@ void World::LoadSceneAndHold(const std::string& name) {
   load_->held = true;
 }
 
+bool World::Leaving() const { return load_ && !load_->held; }
+
 void World::ReleaseScene() {
   if (load_) load_->held = false;
 }

@@ -45,6 +45,8 @@ class World {
   void LoadSceneAndHold(const std::string& name);
   void ReleaseScene();
   bool Loading() const { return load_ != nullptr; }
+  // Whether the present scene is on its way out: a load is under way and not held.
+  bool Leaving() const;
   // These replace the scene at once, and so are only for use between frames.
   void LoadSceneNow(const std::string& name);
   void LoadSceneNow(const std::string& name, const Data& objects);

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Description.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
 
 namespace Quorvale {
@@ -37,7 +38,8 @@ Surface Canvas::RootSurface() const {
   return {.min = -size / 2.0F,
           .max = size / 2.0F,
           .toScreen = Mat3(Vec3(scale, 0, 0), Vec3(0, scale, 0), Vec3(center, 1)),
-          .pixelsPerUnit = scale};
+          .pixelsPerUnit = scale,
+          .interactable = !World::Current().Leaving() || Object().Persistent()};
 }
 
 Mat4 Canvas::ToWorld() const {

@@ -15,6 +15,8 @@ class Canvas : public Component {
   void OnDisable() override;
 
   bool IsRoot() const;
+  // A canvas of a scene that is being left takes no more presses, so that nothing it would start
+  // outlives it: only what survives the change stays usable.
   Surface RootSurface() const;
   bool InWorld() const { return worldSize.x > 0; }
   Mat4 ToWorld() const;

@@ -80,6 +80,51 @@ TEST_F(CoreServicesTest, TheLoadingPanelEndsHiddenWhenASceneArrivesDuringItsFade
   EXPECT_EQ(overlay.LoadingTxt->text, last);
 }
 
+TEST_F(CoreServicesTest, TheOverlaysLayersEaseOnGameTimeAndTheDotsCountToFour) {
+  LodingScreen& overlay = *LodingScreen::Instance;
+  CanvasGroup& black = *overlay.BlankScreen;
+  EXPECT_THAT(overlay.VersionTxt->text,
+              testing::MatchesRegex("Beta Version v[0-9.]+ \\(Under Development\\)"));
+  EXPECT_FALSE(black.Object().Active());
+  overlay.AccessBlankScreen(true, 0);
+  EXPECT_EQ(black.alpha, 1);
+  EXPECT_TRUE(black.interactable);
+
+  // Smooth steps: a quarter of the way in time is 0.15625 of the way in opacity.
+  overlay.AccessBlankScreen(false, 1);
+  EXPECT_FALSE(black.interactable);
+  RunFor(0.25F);
+  EXPECT_NEAR(black.alpha, 1 - 0.15625F, 0.03F);
+  RunFor(0.25F);
+  EXPECT_NEAR(black.alpha, 0.5F, 0.03F);
+  Time::SetScale(0);
+  RunFor(1);
+  EXPECT_NEAR(black.alpha, 0.5F, 0.03F);
+  Time::SetScale(1);
+  RunFor(0.55F);
+  EXPECT_FALSE(black.Object().Active());
+
+  // The short form goes from wherever it stands, over half a second.
+  overlay.AccessBlankScreen(true);
+  RunFor(0.25F);
+  EXPECT_NEAR(black.alpha, 0.5F, 0.06F);
+  // The long form starts from fully black, wherever the layer stood.
+  overlay.AccessBlankScreen(false, 1);
+  RunFor(0.25F);
+  EXPECT_NEAR(black.alpha, 1 - 0.15625F, 0.03F);
+  overlay.AccessBlankScreen(false);
+  RunFor(0.5F);
+  EXPECT_FALSE(black.Object().Active());
+
+  overlay.SetLoadingPanel(true);
+  RunFor(0.5F);
+  EXPECT_NEAR(overlay.LoadingScreen->alpha, 0.5F, 0.03F);
+  RunFor(3.05F);
+  EXPECT_EQ(overlay.LoadingTxt->text, "loading....");
+  RunFor(0.7F);
+  EXPECT_EQ(overlay.LoadingTxt->text, "loading");
+}
+
 TEST(ConfigurationTest, RefusesUnknownKeysAndAddressesThatAreNotOnTheWeb) {
   Configuration configuration;
   configuration.Read(Data::Parse("termsPage: http://localhost/terms\nstorePage:", "good.yaml"));

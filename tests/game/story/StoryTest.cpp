@@ -1,8 +1,17 @@
+#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/core/AudioManager2D.h"
+#include "game/core/LodingScreen.h"
+#include "game/items/InventoryManager.h"
 #include "game/level/Door.h"
+#include "game/level/PinLock.h"
+#include "game/scares/VoskaPrank1.h"
 #include "game/story/HeartBeatsMan.h"
 #include "game/ui/UIManager.h"
 #include "support/Hospital.h"
@@ -26,15 +35,131 @@ TEST_F(Story, AnUnknownCheckpointStartsANewGameWhoseIntroMutesTheListenerWhileIt
   EXPECT_EQ(Director().CurrentObjective, 0);
   game.RunFor(1);
   EXPECT_EQ(Director().CurrentObjective, 1);
+  EXPECT_TRUE(Director().UIMan->GameFinishUI.PcControlesPanel->ActiveSelf()) << "keys' help";
   EXPECT_TRUE(TouchpadFPSLook::Instance->isStickToController);
   EXPECT_EQ(HeartBeatsMan::Instance->currentState, BloodPressure::kLow);
 }
 
-TEST_F(Story, LeavingDuringTheIntroGivesTheSoundBack) {
+TEST_F(Story, LeavingDuringTheIntroGivesTheSoundBackAndDoesNotCountItAsWatched) {
   Begin("new game");
   ASSERT_TRUE(game.RunUntil([] { return Service<Audio>().masterVolume == 0; }, 3));
+  game.RunFor(10);
   game.LoadYaml("[]");
   EXPECT_GT(Service<Audio>().masterVolume, 0);
+  EXPECT_EQ(Service<Preferences>().GetInt("IsIntroWatched"), 0);
+}
+
+TEST_F(Story, TheIntroCanBeSkippedThreeSecondsInOnlyOnceItHasBeenWatched) {
+  for (const auto& [watched, offered] : {std::pair{0, false}, {2, false}, {1, true}}) {
+    Service<Preferences>().SetInt("IsIntroWatched", watched);
+    Begin("new game");
+    // Black for a second, then silence for a second more, and the film.
+    game.RunFor(0.9F);
+    EXPECT_GT(Service<Audio>().masterVolume, 0);
+    game.RunFor(0.2F);
+    EXPECT_EQ(Service<Audio>().masterVolume, 0);
+    game.RunFor(0.8F);
+    EXPECT_FALSE(Director().CutScenePlayer->IsPlaying());
+    ASSERT_TRUE(game.RunUntil([] { return Director().CutScenePlayer->IsPlaying(); }, 0.3F));
+    const SceneObject& skip = Director().UIMan->CutSceneVideoUI.SkipCG->Object();
+    game.RunFor(2.9F);
+    EXPECT_FALSE(skip.Active()) << watched;
+    game.RunFor(0.2F);
+    EXPECT_EQ(skip.Active(), offered) << watched;
+  }
+}
+
+// Each objective follows the last after its own pause, counted in game time from the completion.
+TEST_F(Story, TheObjectivesFollowEachOtherAfterTheirPauses) {
+  const auto objective = [] { return Director().CurrentObjective; };
+  const auto banner = [&] { return game.Find("Objective banner").Active(); };
+  Begin("new game");
+  Objective1& first = Director().Objective1Man;
+  for (ItemCheckData* line :
+       {&first.MedikitItem, &first.MedicineItem, &first.TorchData, &first.ReportFileData}) {
+    line->isDone = true;
+  }
+  first.CompleteObjective();
+  game.RunFor(0.9F);
+  EXPECT_NE(objective(), 3);
+  game.RunFor(0.2F);
+  EXPECT_EQ(objective(), 3);
+
+  // The checkpoint is stored as objective 5 starts, and leaving before then keeps the old value.
+  const auto checkpoint = [] {
+    return Service<Preferences>().GetString(SavedProgress::kCheckpointKey);
+  };
+  Director().Objective4Man.CompleteObjective();
+  game.RunFor(2.9F);
+  EXPECT_EQ(checkpoint(), "new game");
+  game.RunFor(0.2F);
+  EXPECT_EQ(objective(), 5);
+  EXPECT_EQ(checkpoint(), "CheckPoint_1");
+  EXPECT_EQ(game.Find("Dialog line").GetInChildren<Text>()->text, "Check Point Saved");
+  game.RunFor(1.7F);
+  EXPECT_FALSE(banner());
+  game.RunFor(0.2F);
+  EXPECT_TRUE(banner()) << "objective 4's, 5 s after it ended";
+
+  Service<Preferences>().SetString(SavedProgress::kCheckpointKey, "new game");
+  Begin("new game");
+  Director().Objective4Man.CompleteObjective();
+  game.RunFor(2.9F);
+  game.LoadYaml("[]");
+  EXPECT_EQ(checkpoint(), "new game");
+
+  Resume();
+  game.Find("Doctor").SetActive(false);
+  Director().Objective5Man.CompleteObjective();
+  game.RunFor(1.9F);
+  EXPECT_FALSE(banner());
+  game.RunFor(0.2F);
+  EXPECT_TRUE(banner());
+  game.RunFor(3.8F);
+  EXPECT_TRUE(banner()) << "for 4 s";
+  game.RunFor(0.2F);
+  EXPECT_FALSE(banner());
+  game.RunFor(1.8F);
+  EXPECT_EQ(objective(), 5);
+  game.RunFor(0.2F);
+  EXPECT_EQ(objective(), 6);
+}
+
+TEST_F(Story, AResumedGameHasTheFirstRoomsBehindItAndStandsAtTheCheckpoint) {
+  Resume();
+  const PlaySceneManager& director = Director();
+  EXPECT_TRUE(director.Objective1Man.isFinish && director.Objective3Man.isFinish &&
+              director.Objective4Man.isFinish);
+  const InventoryManager& bag = *InventoryManager::Instance;
+  for (const ItemType type : {ItemType::MedKit, ItemType::BPMedicine, ItemType::ReportPad}) {
+    EXPECT_TRUE(bag.HasItem(type)) << static_cast<int>(type);
+  }
+  EXPECT_FALSE(director.Objective3Man.RoomDoor->isLocked);
+  EXPECT_TRUE(director.Objective3Man.pinLock->GreenLight->ActiveSelf());
+  EXPECT_LT(Distance(Player().Position(), director.Objective5Man.ChecPointLocation->Position()),
+            0.3F);
+  EXPECT_EQ(game.Find("Dialog line").GetInChildren<Text>()->text,
+            "Started from previous checkpoint");
+  game.RunFor(9.3F);
+  EXPECT_EQ(UIManager::Instance->PlayerDialog->alpha, 1) << "for 10 s";
+  game.RunFor(1.3F);
+  EXPECT_EQ(UIManager::Instance->PlayerDialog->alpha, 0);
+}
+
+// Six resumes in ten count the vent prank as played, which lets Pari out; the rest arm it.
+TEST_F(Story, AResumeCountsTheVentPrankAsPlayedSixTimesInTen) {
+  int played = 0;
+  constexpr int kResumes = 40;
+  for (int resume = 0; resume < kResumes; ++resume) {
+    Begin("CheckPoint_1");
+    VoskaPrank1& prank = *Director().Objective4Man.voskaPrank;
+    bool told = false;
+    prank.OnPrankComplete.Add(&prank, [&] { told = true; });
+    ASSERT_TRUE(game.RunUntil([] { return Director().CurrentObjective == 5; }, 2));
+    EXPECT_NE(told, prank.Object().ActiveSelf()) << "either played or armed";
+    played += told ? 1 : 0;
+  }
+  EXPECT_NEAR(played, kResumes * 6 / 10, 4);
 }
 
 TEST_F(Story, APlayerWhoSlipsOutOfIlvanesRoomCanGetBackIn) {
@@ -78,6 +203,59 @@ TEST_F(Story, ACollapseCostsOneLifeAndTheLastEndsTheGame) {
   EXPECT_EQ(Director().totaLifes, 0);
   EXPECT_TRUE(Director().CutScenePlayer->IsPlaying());
   EXPECT_EQ(Service<Preferences>().GetString(SavedProgress::kCheckpointKey), "new game");
+}
+
+TEST_F(Story, TheWakeUpAfterACatchKeepsItsTimes) {
+  const auto catchAndWake = [&](int livesLeft) {
+    Resume();
+    Director().totaLifes = livesLeft + 1;
+    Director().CatchByDoctor();
+    Director().CatchByDoctor();
+    EXPECT_EQ(Director().totaLifes, livesLeft) << "a second blow costs nothing";
+    game.RunFor(0.5F);
+    UIManager::Instance->GameFinishUI.ResapwnBtn->Click();
+  };
+  // Caught and left lying: half his health goes, rounded down, and 4 s later his body is back.
+  Resume();
+  HeroPlayerScript::Instance->Health = 45;
+  Director().CatchByDoctor();
+  EXPECT_EQ(HeroPlayerScript::Instance->Health, 23);
+  game.RunFor(3.9F);
+  EXPECT_GT(Distance(Player().Position(), Mark("Wake-up spot")), 1);
+  game.RunFor(0.2F);
+  EXPECT_LT(Distance(Player().Position(), Mark("Wake-up spot")), 0.3F);
+
+  catchAndWake(2);
+  const CanvasGroup& black = *LodingScreen::Instance->BlankScreen;
+  const AudioSource& voice = *AudioManager2D::instance->BBS_VoiceOver_AudioSource;
+  EXPECT_EQ(HeartBeatsMan::Instance->currentState, BloodPressure::kVeryLow);
+  game.RunFor(0.5F);
+  EXPECT_NEAR(black.alpha, 0.5F, 0.08F) << "black over 1 s";
+  game.RunFor(3.4F);
+  EXPECT_EQ(black.alpha, 1);
+  EXPECT_FALSE(Director().CameraAnimations->IsPlaying("Again Wakeup"));
+  game.RunFor(0.2F);
+  EXPECT_TRUE(Director().CameraAnimations->IsPlaying("Again Wakeup"));
+  game.RunFor(0.8F);
+  EXPECT_NEAR(black.alpha, 0.5F, 0.08F) << "and back over 2 s";
+  EXPECT_FALSE(voice.IsPlaying());
+  game.RunFor(0.2F);
+  EXPECT_TRUE(voice.IsPlaying());
+  game.RunFor(2.3F);
+  Director().CatchByDoctor();
+  EXPECT_EQ(Director().totaLifes, 2);
+  EXPECT_TRUE(Director().IsGameFinish);
+  game.RunFor(0.2F);
+  EXPECT_FALSE(Director().IsGameFinish);
+
+  // The line that counts the lives left, if any.
+  for (const auto& [livesLeft, line] :
+       {std::pair{3, ""}, {1, "one-life-hi"}, {2, "two-lives-hi"}}) {
+    catchAndWake(livesLeft);
+    game.RunFor(5.1F);
+    const AudioSource& speaker = *AudioManager2D::instance->BBS_VoiceOver_AudioSource;
+    EXPECT_EQ(speaker.IsPlaying() ? speaker.clip->Name() : "", line);
+  }
 }
 
 TEST_F(Story, ReadingsKeepToTheirStateAndBreathThatHasCalmedDownComesBack) {

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/PostVolume.h"
 #include "engine/ui/Button.h"
@@ -9,17 +11,24 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
+#include "game/core/AudioManager2D.h"
+#include "game/core/LodingScreen.h"
 #include "game/core/QuorvaleGameEvents.h"
+#include "game/core/SceneNames.h"
+#include "game/items/InventoryManager.h"
 #include "game/items/UniversalItemScript.h"
 #include "game/player/AdvancedGameManager.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/GameCanvas.h"
 #include "game/player/HeroPlayerScript.h"
 #include "game/player/Touchpad.h"
+#include "game/story/HeartBeatsMan.h"
 #include "game/story/PlaySceneManager.h"
 #include "game/ui/HintManager.h"
 #include "game/ui/MapManager.h"
 #include "game/ui/ObjectiveTextList.h"
+#include "game/ui/Pulse.h"
+#include "game/ui/TextFile.h"
 #include "game/ui/ToBeContinue.h"
 #include "game/ui/UIManager.h"
 #include "support/Hospital.h"
@@ -92,10 +101,40 @@ TEST_F(InterfaceTest, PauseFreesTheCursorSettingsAreStoredAndEscapeBacksOut) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(game.input.CursorLocked());
   EXPECT_TRUE(game.Get<FirstPersonController>("Player").canMove);
+
+  // A pause in a scripted scene leaves its hidden HUD hidden.
+  UIManager& ui = *UIManager::Instance;
+  ui.HidePlayUI();
+  ui.PauseBtnCE();
+  ui.ResumeBtnCE();
+  EXPECT_FALSE(ui.IsPlayUIGroupActive());
+  EXPECT_FALSE(game.Get<FirstPersonController>("Player").canMove);
+}
+
+TEST_F(InterfaceTest, TheHealButtonSparesTheKitAtFullHealthAndTheMedicineAlwaysCalms) {
+  Play();
+  const InventoryManager& bag = *InventoryManager::Instance;
+  HeroPlayerScript& hero = *HeroPlayerScript::Instance;
+  hero.Health = HeroPlayerScript::kFullHealth;
+  const std::size_t items = bag.ItemsInInventory.size();
+  game.Tap(Key::Q);
+  EXPECT_EQ(bag.ItemsInInventory.size(), items);
+  hero.GetDamage(40);
+  game.Tap(Key::Q);
+  EXPECT_EQ(bag.ItemsInInventory.size(), items - 1);
+  EXPECT_GT(hero.Health, 60);
+
+  HeartBeatsMan::Instance->SetBloodPressureState(BloodPressure::kRaised);
+  game.Tap(Key::R);
+  EXPECT_EQ(bag.ItemsInInventory.size(), items - 2);
+  EXPECT_EQ(HeartBeatsMan::Instance->currentState, BloodPressure::kNormal);
 }
 
 TEST_F(InterfaceTest, EveryHudButtonHasAKey) {
   Play();
+  for (const Ref<SceneObject>& hint : UIManager::Instance->GameFinishUI.PcButtonsList) {
+    EXPECT_TRUE(hint->ActiveSelf()) << hint->Label();
+  }
   const auto& keys = AdvancedGameManager::Instance->ButtonAcessKeyList;
   for (const Ref<Button>& button : game.Find("Play UI").GetAllInChildren<Button>()) {
     const SceneObject& object = button->Object();
@@ -112,14 +151,23 @@ TEST_F(InterfaceTest, LinesReplaceEachOtherAndACountdownAlwaysEnds) {
   EXPECT_TRUE(ui.StartDoingProcess(0.73F, [&] { counted = true; }));
   EXPECT_FALSE(ui.StartDoingProcess(1, {}));
   ui.showPlayerDialog("first", 2);
+  ui.showQuickMsg("pick up torch");
   game.RunFor(1);
   ui.showPlayerDialog("second", 2);
+  ui.showQuickMsg("pick up medikit");
   game.RunFor(1.9F);
   EXPECT_EQ(Words("Dialog line"), "second");
   EXPECT_EQ(ui.PlayerDialog->alpha, 1);
   game.RunFor(0.7F);
   EXPECT_EQ(ui.PlayerDialog->alpha, 0);
   EXPECT_TRUE(counted);
+
+  // The second note flips in again, in ten frames here, stays 2 s and flips out.
+  game.RunFor(0.2F);
+  EXPECT_TRUE(Shown("Quick note"));
+  EXPECT_EQ(Words("Quick note"), "pick up medikit");
+  game.RunFor(0.4F);
+  EXPECT_FALSE(Shown("Quick note"));
 }
 
 TEST_F(InterfaceTest, AGoalReturnsAfterACompletionAndIsNotRepeated) {
@@ -131,10 +179,20 @@ TEST_F(InterfaceTest, AGoalReturnsAfterACompletionAndIsNotRepeated) {
   game.RunFor(2.4F);
   EXPECT_FALSE(Shown("Goal frame"));
   game.RunFor(2);
+  EXPECT_EQ(Words("Goal frame"), "Goal: Run ");
   ui.ObjectiveUI.SetGoalTxt("Run");
   EXPECT_TRUE(Shown("Goal frame"));
   EXPECT_EQ(ui.ObjectiveUI.GoalFrameCG->alpha, 1);
   EXPECT_FALSE(Shown("Objective banner"));
+
+  // The goal's wait is in game time, so a pause holds it back.
+  Time::SetScale(0);
+  ui.ObjectiveUI.SetGoalTxt("Hide");
+  game.RunFor(3);
+  EXPECT_FALSE(Shown("Goal frame"));
+  Time::SetScale(1);
+  game.RunFor(2.6F);
+  EXPECT_TRUE(Shown("Goal frame"));
 
   ObjectiveTextList& heading = ui.SetNewObjective("Escape", false);
   const Ref<ObjectiveTextList> task =
@@ -200,8 +258,11 @@ TEST_F(InterfaceTest, AHintCountsFromItsLastArmingAndCleansUp) {
   game.RunFor(15);
   HintManager& hints = *HintManager::Instance;
   int actions = 0;
+  int cleanUps = 0;
+  hints.OnReDisableInvoke.Add(&hints, [&] { ++cleanUps; });
   hints.ReInitializecHint({}, "old", 10);
   hints.ReInitializecHint([&] { ++actions; }, "look up", 15);
+  EXPECT_TRUE(hints.HintButtonIcon->Enabled());
   game.RunFor(9.9F);
   EXPECT_FALSE(Shown("Hint button"));
   game.RunFor(5.5F);
@@ -210,11 +271,22 @@ TEST_F(InterfaceTest, AHintCountsFromItsLastArmingAndCleansUp) {
   EXPECT_EQ(actions, 1);
   EXPECT_TRUE(Shown("Hint text"));
   EXPECT_EQ(Words("Hint text"), "Hint: look up");
+  EXPECT_FALSE(hints.HintButtonIcon->Enabled());
+  game.RunFor(0.6F);
+  game.Tap(Key::Enter);  // The pop-up's OK runs the action once more.
+  EXPECT_EQ(actions, 2);
+  EXPECT_FALSE(Shown("Hint button"));
 
   hints.ReInitializecHint({}, "never", 5);
   hints.ReDisableHint();
+  EXPECT_EQ(cleanUps, 1);
   game.RunFor(6);
   EXPECT_FALSE(Shown("Hint button") || Shown("Hint pop-up"));
+
+  // The count must come to exactly nought.
+  hints.ReInitializecHint({}, "off the beat", 7);
+  game.RunFor(30);
+  EXPECT_FALSE(Shown("Hint button"));
 }
 
 TEST_F(InterfaceTest, TheHintSlipKeepsClearOfWhatElseShowsAtTheTop) {
@@ -293,18 +365,76 @@ TEST_F(InterfaceTest, ACatchClosesTheBagAndEachFailureRespawnsOnce) {
   Play();
   UIManager& ui = *UIManager::Instance;
   int respawns = 0;
-  ui.OnRespawnEvent.Add(&ui, [&] { ++respawns; });
+  ui.OnRespawnEvent.Add(&ui, [&] {
+    ++respawns;
+    EXPECT_FALSE(LodingScreen::Instance->BlankScreen->Object().Active()) << "not yet waking";
+  });
   game.Tap(Key::I);
+  const CanvasGroup& backdrop = *ui.GameFinishUI.BackGround;
   for (const char* chances : {"2 chance to escape", "1 chance to escape"}) {
     PlaySceneManager::Instance->CatchByDoctor();
     game.RunFor(0.5F);
     EXPECT_EQ(Words("Chances"), chances);
+    EXPECT_EQ(Words("Failure title"), "Fail");
+    EXPECT_TRUE(Shown("Has chance") && !Shown("Has no chance"));
+    game.RunFor(1);  // Halfway through the backdrop's 3 s, three quarters through the panel's 2 s.
+    EXPECT_NEAR(backdrop.alpha, 0.6F, 0.05F);
+    EXPECT_NEAR(ui.GameFinishUI.GameOverGroup->alpha, 0.84375F, 0.05F);
+    game.RunFor(1.6F);
+    EXPECT_EQ(backdrop.alpha, 1);
     game.TapAt(Center("Respawn button"));
     game.TapAt(Center("Respawn button"));
     game.RunFor(9);
     EXPECT_FALSE(Shown("Failure panel") || Shown("Bag panel"));
   }
   EXPECT_EQ(respawns, 2);
+
+  // The last life: the panel after the film offers no chance, over a backdrop that stays thin.
+  PlaySceneManager::Instance->CatchByDoctor();
+  ASSERT_TRUE(game.RunUntil([&] { return Shown("Failure panel"); }, 60));
+  game.RunFor(3.5F);
+  EXPECT_EQ(Words("Failure title"), "");
+  EXPECT_FALSE(Shown("Chances") || Shown("Has chance"));
+  EXPECT_TRUE(Shown("Has no chance"));
+  EXPECT_FLOAT_EQ(backdrop.alpha, 0.2F);
+
+  // Retrying tells the ticks to drop their listeners before the scene comes again.
+  int retries = 0;
+  QuorvaleGameEvents::OnGameRetryed.Add(&ui, [&] {
+    ++retries;
+    EXPECT_EQ(game.world.SceneName(), kPlayScene);
+  });
+  const Ref<UIManager> first = &ui;
+  game.TapAt(Center("Retry button"));
+  EXPECT_EQ(retries, 1);
+  EXPECT_TRUE(game.RunUntil([&] { return !first; }, 20));
+}
+
+// Once quitting has begun, a press on the scene being left starts nothing that would outlive it,
+// such as a wake-up whose black layer would then stand over the home page for good.
+TEST_F(InterfaceTest, QuittingLocksTheSceneItLeavesAndTheHomePageIsUsable) {
+  preferences.SetInt("TermsAreAccepted", 1);
+  for (const int framesBetween : {0, 1, 2}) {
+    Play();
+    UIManager& ui = *UIManager::Instance;
+    int respawns = 0;
+    ui.OnRespawnEvent.Add(&ui, [&] { ++respawns; });
+    QuorvaleGameEvents::OnGameRetryed.Add(&ui, [&] { ++respawns; });
+    PlaySceneManager::Instance->CatchByDoctor();
+    game.RunFor(2.5F);
+    game.Point(PointerPhase::Down, Center("Give up button"));
+    game.Step();
+    game.Point(PointerPhase::Up, Center("Give up button"));
+    game.Step(framesBetween);
+    game.Tap(Key::Enter);  // The wake-up button's key.
+    game.TapAt(Center("Respawn button"));
+    EXPECT_EQ(respawns, 0) << framesBetween;
+
+    ASSERT_TRUE(game.RunUntil([&] { return game.world.SceneName() == kHomeScene; }, 20));
+    const auto usable = [&] { return Service<Ui>().Reaches(game.Find("Play button")); };
+    EXPECT_TRUE(game.RunUntil(usable, 15)) << framesBetween;
+    EXPECT_FALSE(LodingScreen::Instance->BlankScreen->Object().Active()) << framesBetween;
+  }
 }
 
 TEST_F(InterfaceTest, ADeathByWoundsCanBeClickedAwayAndTimeRunsAgain) {
@@ -324,12 +454,35 @@ TEST_F(InterfaceTest, TheEndScreenTypesItsParagraphBeforeItsButtonsCome) {
   screen.ShowThisPanel();
   game.RunFor(7.9F);
   EXPECT_FALSE(Shown("End panel"));
+  game.RunFor(1.3F);  // Into the typing by 1.2 s, which is 20 letters.
+  const std::string& typed = screen.ParagraphText->text;
+  const auto letters =
+      std::ranges::count_if(typed, [](char byte) { return (byte & 0xC0) != 0x80; });
+  EXPECT_NEAR(letters, 20, 2);
+  const AudioSource& narrator = *AudioManager2D::instance->StoryTellPack.MainAudioSource;
+  EXPECT_EQ(narrator.clip->Name(), "ravik-ending");
+
+  // A pause halts the typing, but not the backdrop.
+  Time::SetScale(0);
+  const float shade = screen.BackGround->alpha;
+  const std::size_t bytes = typed.size();
+  game.RunFor(1);
+  EXPECT_EQ(typed.size(), bytes);
+  EXPECT_GT(screen.BackGround->alpha, shade);
+  Time::SetScale(1);
   ASSERT_TRUE(game.RunUntil([&] { return Shown("Feedback button"); }, 30));
   EXPECT_EQ(screen.ParagraphText->text, screen.ParagraphTextToShow);
   game.RunFor(4.9F);
   EXPECT_FALSE(Shown("Home button"));
   game.RunFor(0.3F);
   EXPECT_TRUE(Service<Ui>().Reaches(game.Find("Home button")));
+
+  // The second character's ending, in his voice.
+  AudioManager2D::instance->SelectedCharacterIndex = 1;
+  screen.ShowThisPanel();
+  EXPECT_EQ(screen.ParagraphTextToShow, screen.VelkoToBeContinueText->text);
+  game.RunFor(8.1F);
+  EXPECT_EQ(narrator.clip->Name(), "velko-ending");
 }
 
 TEST_F(TouchInterfaceTest, TheTutorialTeachesOneControlAtATimeAndOnlyOnce) {
@@ -354,6 +507,9 @@ TEST_F(TouchInterfaceTest, TheTutorialTeachesOneControlAtATimeAndOnlyOnce) {
 
 TEST_F(TouchInterfaceTest, NoButtonIsCoveredOrCutOffInAnyWindow) {
   Play();
+  for (const Ref<SceneObject>& hint : UIManager::Instance->GameFinishUI.PcButtonsList) {
+    EXPECT_FALSE(hint->ActiveSelf()) << "a key on a touch screen: " << hint->Label();
+  }
   for (const char* panel : {"Play UI", "Bag panel", "Map panel", "Pause menu"}) {
     game.Find(panel).SetActive(true);
     if (auto* group = game.Find(panel).Get<CanvasGroup>()) {
