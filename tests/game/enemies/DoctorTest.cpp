@@ -121,6 +121,43 @@ TEST_F(Doctor, SeesWhatIsAheadOrCloseByButNotThroughWalls) {
   }
 }
 
+// The floors lie one above the other, so the place overhead can be the nearest, and the longest
+// way round. He loses a player who hides within a few steps of the hiding place, hears a noise
+// where it is made, and may lose a player anywhere near his places.
+TEST_F(Doctor, SearchesTheTwoPlacesNearestToWhereHeLostThePlayerOnThatFloor) {
+  constexpr float kReach = 3.5F;
+  constexpr float kStorey = 1.8F;
+  const NavMesh& mesh = *Service<Navigation>().Mesh();
+  std::vector<Vec3> starts{game.Find("Enemies").Position()};
+  for (const auto& spot : game.world.Root().GetAllInChildren<HideSpotInteractable>()) {
+    starts.push_back(mesh.Sample(spot->Object().Position(), 2).value());
+  }
+  for (const Ref<SceneObject>& point : doctor->searchPoints) starts.push_back(point->Position());
+  int spots = 0;
+  std::string astray;
+  for (const Vec3& start : starts) {
+    for (float x = -kReach; x <= kReach; x += 0.5F) {
+      for (float z = -kReach; z <= kReach; z += 0.5F) {
+        const std::optional<Vec3> spot = mesh.Sample(start + Vec3(x, 0, z), 0.3F);
+        if (!spot || std::abs(spot->y - start.y) > 0.3F || Distance(*spot, start) > kReach)
+          continue;
+        ++spots;
+        doctor->Object().SetPosition(*spot);
+        const auto [first, second] = D_SearchState::GetTwoClosestSearchPoints(*doctor);
+        ASSERT_TRUE(first && second);
+        for (const Ref<SceneObject>& point : {first, second}) {
+          if (std::abs(point->Position().y - spot->y) > kStorey && astray.size() < 300) {
+            astray +=
+                fmt::format("from ({}, {}, {}) to {}\n", spot->x, spot->y, spot->z, point->name);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(spots, 5000);
+  EXPECT_EQ(astray, "");
+}
+
 TEST_F(Doctor, RunsDownAPlayerWhoStandsStillAndIsBackAtWorkAfterTheRespawn) {
   Player().SetPosition({9, 0, 0});
   Station({-2, 0, 0}, Player().Position());
