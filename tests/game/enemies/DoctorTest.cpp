@@ -103,20 +103,39 @@ TEST_F(Doctor, GoesBackToWorkAfterANoiseHasBrokenOffAPickup) {
   EXPECT_TRUE(game.RunUntil([&] { return doctor->currentState != &doctor->searchState; }, 60));
 }
 
-TEST_F(Doctor, SeesWhatIsAheadOrCloseByButNotThroughWalls) {
+TEST_F(Doctor, SeesWhatIsAheadOrCloseByButNotThroughWallsNorInAHidingPlace) {
+  // In the reception, looking across it: half his view is 55 degrees, his sight 15 m.
+  const Vec3 desk{9, 0, -5};
+  const auto aside = [&](float degrees) {
+    return desk + 5.0F * Vec3(std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees)));
+  };
   struct Case {
     Vec3 player;
     bool seen;
     const char* what;
+    bool hidden = false;
+    Vec3 at{};
+    Vec3 towards{1, 0, 0};
   };
-  for (const auto& [player, seen, what] :
+  for (const auto& [player, seen, what, hidden, at, towards] :
        {Case{{-6, 0, 0}, false, "well behind him"},
+        Case{{-4.2F, 0, 0}, false, "just too far behind"},
         Case{{0, 0, 3.5}, false, "close, behind a wall"},
         Case{{0, 3.6, 0}, false, "on the floor above"}, Case{{15.8, 0, 0}, false, "out of range"},
-        Case{{-3, 0, 0}, true, "close behind him"}, Case{{10, 0, 0}, true, "ahead"}}) {
+        Case{{15.3F, 0, 0}, false, "just out of range"},
+        // The cases at an edge each follow one that he did not see, so that he has not begun to
+        // run.
+        Case{{14.7F, 0, 0}, true, "ahead, at the end of his sight"},
+        Case{{10, 0, 0}, false, "ahead, but hiding", true},
+        Case{{-3.8F, 0, 0}, true, "close behind him"},
+        Case{{-3, 0, 0}, false, "close behind, but hiding", true},
+        Case{aside(60), false, "just outside his view", false, desk, desk + kForward},
+        Case{aside(50), true, "just inside his view", false, desk, desk + kForward},
+        Case{{10, 0, 0}, true, "ahead"}}) {
     Player().SetPosition(player);
-    Station({0, 0, 0}, {1, 0, 0});
+    Station(at, towards);
     doctor->isPlayerInSight = false;
+    doctor->isPlayerHidden = hidden;
     EXPECT_EQ(Enters(doctor->chaseState, 0.3F), seen) << what;
   }
 }
