@@ -1,10 +1,18 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/level/Door.h"
+#include "game/level/ElevatorMan.h"
+#include "game/level/FloorLiftStation.h"
 #include "game/player/FirstPersonController.h"
 #include "game/scares/PlayerTriggerCallBack.h"
 #include "game/scares/RainSFX.h"
 #include "game/scares/VoskaPrank1.h"
+#include "game/scares/ZombieAttackAnimationMan.h"
+#include "game/story/SavedProgress.h"
+#include "game/ui/SubtitlesController.h"
 #include "game/ui/UIManager.h"
 #include "support/Hospital.h"
 
@@ -85,6 +93,62 @@ TEST_F(Scares, TheDollLeapsIntoTheMiddleOfTheViewOnItsSoundAndOnlyOnce) {
   game.RunFor(22);
   EXPECT_TRUE(Director().BodyController->canMove);
   EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Scares, TheEndPlaysOnlyForAPlayerWhoRodeDownAndResetsTheGameOnlyWhenItIsOver) {
+  Resume();
+  ZombieAttackAnimationMan& ending = game.Get<ZombieAttackAnimationMan>("Final scene");
+  ElevatorMan& lift = *ElevatorMan::Instance;
+  const auto station = [&](int floor) {
+    return *std::ranges::find(lift.AllLiftStations, floor, &FloorLiftStation::floorNumber);
+  };
+  const auto checkpoint = [] {
+    return Service<Preferences>().GetString(SavedProgress::kCheckpointKey);
+  };
+  const auto caption = [] {
+    return UIManager::Instance->PlayerDialog->Object().GetInChildren<Text>()->text;
+  };
+  EXPECT_EQ(ending.BGM->clip, ending.ZombieAttackAudioHindi) << "Ravik's";
+  ending.ToBeReady();
+  struct Case {
+    int floor;
+    bool rider;
+    bool caught;
+    const char* what;
+  };
+  for (const auto& [floor, rider, caught, what] :
+       {Case{0, true, false, "on the ground floor"}, Case{-1, false, false, "with no rider"},
+        Case{-1, true, true, "while he is being caught"}}) {
+    lift.isPlayerInLift = rider;
+    Director().IsGameFinish = caught;
+    lift.OnLiftReachAtStation.Raise(station(floor));
+    game.Step();
+    EXPECT_FALSE(ending.BGM->IsPlaying()) << what;
+    EXPECT_TRUE(Director().BodyController->canMove) << what;
+  }
+
+  Director().IsGameFinish = false;
+  lift.isPlayerInLift = true;
+  lift.OnLiftReachAtStation.Raise(station(-1));
+  EXPECT_TRUE(ending.BGM->IsPlaying());
+  EXPECT_FALSE(Director().BodyController->canMove);
+  const std::string deadBodies =
+      UIManager::Instance->subtitlesController->GetSubtitleText(SubtitleType::DeadBodies).value();
+  game.RunFor(6.9F);
+  EXPECT_NE(caption(), deadBodies);
+  game.RunFor(0.2F);
+  EXPECT_EQ(caption(), deadBodies);
+  Time::SetScale(0);
+  game.RunFor(10);
+  Time::SetScale(1);
+  game.RunFor(5.3F);
+  EXPECT_EQ(checkpoint(), "CheckPoint_1") << "a pause holds it, and he might yet quit";
+  game.RunFor(0.2F);
+  EXPECT_EQ(checkpoint(), SavedProgress::kNewGame);
+
+  ending.BGM->Stop();
+  lift.OnLiftReachAtStation.Raise(station(-1));
+  EXPECT_FALSE(ending.BGM->IsPlaying()) << "it plays once";
 }
 
 TEST_F(Scares, TheRainNumbersTheFloorsAndGrowsFainterFurtherDown) {
