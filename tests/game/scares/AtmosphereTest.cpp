@@ -55,6 +55,24 @@ TEST_F(FlickerTest, AFlickerKeepsItsPaceAndEndsAtRestWhateverInterruptsIt) {
   EXPECT_GT(SwitchesIn(1), 0);
 }
 
+TEST_F(FlickerTest, EachStyleHasItsPaceAndANegativeLengthNone) {
+  struct Case {
+    float seconds;
+    float style;
+    int switches;
+  };
+  for (const auto& [seconds, style, switches] :
+       {Case{1.05F, 1, 2}, Case{1.05F, 0.5F, 2}, Case{1.05F, 2, 6}, Case{1.05F, 3, 10},
+        Case{-1, 1, 0}}) {
+    Lamp().FlickeringEffect(seconds, style);
+    EXPECT_EQ(SwitchesIn(2), switches) << "style " << style << " for " << seconds << " s";
+    EXPECT_TRUE(Lit());
+  }
+  // The fourth pace is left at nothing here: a switch every frame.
+  Lamp().FlickeringEffect(1.05F, 2.5F);
+  EXPECT_GT(SwitchesIn(2), 50);
+}
+
 TEST_F(FlickerTest, ABlackOutEndsInABurstUnlessItIsForGood) {
   Lamp().turnOffLightFor(2.1F);
   EXPECT_FALSE(Lit());
