@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
 #include "game/core/QuorvaleGameEvents.h"
 #include "game/scares/FlickeringLightEffect.h"
@@ -91,12 +92,25 @@ TEST(ThunderTest, OverlappingFlashesEndAndEndDark) {
   auto& storm = game.Get<ThunderManager>("Weather");
   const auto lit = [&] { return storm.LightMat->Active(); };
   EXPECT_FALSE(game.RunUntil(lit, 5));
+  EXPECT_TRUE(game.RunUntil(lit, 5.3F)) << "the first comes within 10 s";
   for (int round = 0; round < 4; ++round) {
     ASSERT_TRUE(game.RunUntil(lit, 31));
     storm.ThunderPeriod = 0;
     game.RunFor(2.5F);
     EXPECT_FALSE(game.RunUntil(lit, 7));
   }
+
+  struct Storm {
+    float volume, shortest, longest;
+    bool operator==(const Storm&) const = default;
+  };
+  const auto mood = [&] {
+    return Storm{storm.audioSource->volume, storm.ThunderPeriodMin, storm.ThunderPeriodMax};
+  };
+  storm.DecreaseVolume();
+  EXPECT_EQ(mood(), (Storm{0.15F, 30, 60}));
+  storm.IncreaseVolume();
+  EXPECT_EQ(mood(), (Storm{1, 10, 30}));
 }
 
 TEST(RatsTest, RunAlongTheirFloorWhenThePlayerIsNearAndThenRetire) {
