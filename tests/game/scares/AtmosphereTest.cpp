@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "game/core/QuorvaleGameEvents.h"
 #include "game/scares/FlickeringLightEffect.h"
+#include "game/scares/RainSFX.h"
 #include "game/scares/RatsPatrollingSystem.h"
 #include "game/scares/ThunderManager.h"
 #include "support/Harness.h"
@@ -111,6 +112,42 @@ TEST(ThunderTest, OverlappingFlashesEndAndEndDark) {
   EXPECT_EQ(mood(), (Storm{0.15F, 30, 60}));
   storm.IncreaseVolume();
   EXPECT_EQ(mood(), (Storm{1, 10, 30}));
+}
+
+TEST(RainTest, NumbersTheFloorsByDepthAndFollowsTheShelterOnEachScan) {
+  Harness game;
+  game.LoadYaml(R"(
+- {name: Player, tag: Player}
+- {name: Roof, position: [0, 8.5, 0], BoxCollider: {size: [4, 0.2, 4]}}
+- name: Rain
+  position: [0, 10, 0]
+  AudioSource: {}
+  RainSFX:
+    isRunning: true
+    AllRanges: [{Distance: 2, Pitch: 1, Volume: 0.8}, {Distance: 4, Pitch: 0.5, Volume: 0.3}]
+    AllRangesForLightNing: [{}, {}]
+- {name: Thing})");
+  SceneObject& thing = game.Find("Thing");
+  // Each row ends just short of its depth.
+  for (const auto& [height, floor] : std::initializer_list<std::pair<float, int>>{
+           {11, 0}, {8.01F, 0}, {8, 1}, {6.01F, 1}, {6, 0}, {-20, 0}}) {
+    thing.SetPosition({0, height, 0});
+    EXPECT_EQ(RainSFX::Instance->WhichFloorObjectIs(thing), floor) << "at " << height;
+  }
+
+  const AudioSource& rain = game.Get<AudioSource>("Rain");
+  SceneObject& player = game.Find("Player");
+  const auto scanWith = [&](const Vec3& at) {
+    player.SetPosition(at);
+    game.RunFor(2);
+    return rain.volume;
+  };
+  EXPECT_FLOAT_EQ(scanWith({0, 7, 0}), 0.3F) << "under the roof";
+  EXPECT_FLOAT_EQ(scanWith({5, 7, 0}), 1) << "out in the rain";
+  EXPECT_FLOAT_EQ(scanWith({0, 7, 0}), 1) << "back at the depth it last acted on";
+  EXPECT_FLOAT_EQ(scanWith({0, 6.5F, 0}), 0.3F);
+  RainSFX::Instance->isRunning = false;
+  EXPECT_FLOAT_EQ(scanWith({5, 7, 0}), 0.3F) << "when it is not running";
 }
 
 TEST(RatsTest, RunAlongTheirFloorWhenThePlayerIsNearAndThenRetire) {
