@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Colliders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -26,13 +27,19 @@ TEST(TriggerVolume, FiresEachSecondWhileThePlayerIsInItsTurnedAndScaledBox) {
   game.LoadYaml(R"(
     - include: core
     - {name: Eye, position: [0, 0, 3.9]}
-    - {name: Volume, rotation: [0, 90, 0], scale: [2, 1, 1], PlayerTriggerCallBack: {Size: [4, 1, 1]}})");
+    - {name: Volume, rotation: [0, 90, 0], scale: [2, 1, 1], PlayerTriggerCallBack: {Size: [4, 1, 1]}}
+    - {name: Plain, CustomBoxCollider: {}}
+    - {name: Crate, BoxCollider: {}}
+    - {name: Body, tag: Player, BoxCollider: {}})");
   auto& volume = game.Get<PlayerTriggerCallBack>("Volume");
   int entries = 0;
+  int anyEntries = 0;
   volume.OnPlayerEnterEvent.Add(&volume, [&] { ++entries; });
+  volume.OnTriggerEnterEvent.Add(&volume, [&] { ++anyEntries; });
   const auto entriesIn3Seconds = [&] {
-    entries = 0;
+    entries = anyEntries = 0;
     game.RunFor(3.1F);
+    EXPECT_EQ(anyEntries, entries) << "a poll raises both";
     return entries;
   };
   volume.StartCheckRoutine();
@@ -46,6 +53,39 @@ TEST(TriggerVolume, FiresEachSecondWhileThePlayerIsInItsTurnedAndScaledBox) {
   volume.PlayerPOS->SetPosition({});
   volume.StopWhenTriggered = true;
   EXPECT_EQ(entriesIn3Seconds(), 1);
+
+  // Switched off, it only waits, and fires again once it is back.
+  volume.StopWhenTriggered = false;
+  volume.StartCheckRoutine();
+  volume.Object().SetActive(false);
+  EXPECT_EQ(entriesIn3Seconds(), 0);
+  volume.Object().SetActive(true);
+  EXPECT_EQ(entriesIn3Seconds(), 3);
+  volume.StopCheckRoutine();
+
+  // Contacts: anything raises the general event, only the player his own.
+  entries = anyEntries = 0;
+  volume.OnTriggerEnter(game.Get<BoxCollider>("Crate"));
+  volume.OnTriggerEnter(game.Get<BoxCollider>("Body"));
+  EXPECT_EQ(anyEntries, 2);
+  EXPECT_EQ(entries, 1);
+
+  // Faces, edges and corners belong to the box; a flat box is a plane and a negative one empty.
+  auto& plain = game.Get<CustomBoxCollider>("Plain");
+  SceneObject& eye = game.Find("Eye");
+  struct Case {
+    Vec3 size;
+    Vec3 point;
+    bool inside;
+  };
+  for (const auto& [size, point, inside] :
+       {Case{{2, 2, 2}, {1, 1, 1}, true}, Case{{2, 2, 2}, {1, 0, 0}, true},
+        Case{{2, 2, 2}, {1.01F, 0, 0}, false}, Case{{2, 0, 2}, {0.5F, 0, 0.5F}, true},
+        Case{{2, 0, 2}, {0, 0.01F, 0}, false}, Case{{2, -2, 2}, {}, false}}) {
+    plain.Size = size;
+    eye.SetPosition(point);
+    EXPECT_EQ(plain.IsInThisBox(eye), inside) << size.x << " " << size.y << " " << point.x;
+  }
 }
 
 TEST_F(Scares, TheTrapCatchesWhoeverOpensItsDoorAndStaysArmed) {
