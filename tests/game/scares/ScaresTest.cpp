@@ -1,3 +1,4 @@
+#include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Colliders.h"
 #include "engine/platform/Preferences.h"
@@ -116,6 +117,10 @@ TEST_F(Scares, TheDollLeapsIntoTheMiddleOfTheViewOnItsSoundAndOnlyOnce) {
   VoskaPrank1& prank = *Director().Objective4Man.voskaPrank;
   int completions = 0;
   prank.OnPrankComplete.Add(&prank, [&] { ++completions; });
+  float began = -1;
+  prank.PlayerTrigger->OnPlayerEnterEvent.Add(&prank, [&] {
+    if (began < 0) began = Time::Now(Clock::Real);
+  });
   prank.EnableJumpScare();
   prank.EnableJumpScare();
   Player().SetPosition(Mark("Vent trigger spot") - kRight);
@@ -130,8 +135,16 @@ TEST_F(Scares, TheDollLeapsIntoTheMiddleOfTheViewOnItsSoundAndOnlyOnce) {
   EXPECT_LT(Distance(face.Position(), View().Position()), 0.7F);
   EXPECT_LT(AngleBetween(View().Forward(), face.Position() - View().Position()), 20);
 
-  game.RunFor(22);
+  // Three seconds after the scream it is over, and he has his legs back once the camera has
+  // turned and looked for as long as the clip lasts, which here is the same moment.
+  const float lookEnds = began + 0.5F + prank.Object().Get<ClipPlayer>()->Length();
+  ASSERT_TRUE(game.RunUntil([&] { return Time::Now(Clock::Real) > lookEnds - 0.1F; }, 5));
+  EXPECT_FALSE(Director().BodyController->canMove);
+  EXPECT_EQ(completions, 0);
+  game.RunFor(0.2F);
   EXPECT_TRUE(Director().BodyController->canMove);
+  EXPECT_EQ(completions, 1);
+  game.RunFor(20);
   EXPECT_EQ(completions, 1);
 }
 
