@@ -9,6 +9,7 @@
 #include "game/level/ElevatorMan.h"
 #include "game/level/FloorLiftStation.h"
 #include "game/player/FirstPersonController.h"
+#include "game/scares/DoctorInRoom.h"
 #include "game/scares/PlayerTriggerCallBack.h"
 #include "game/scares/RainSFX.h"
 #include "game/scares/VoskaPrank1.h"
@@ -92,20 +93,29 @@ TEST(TriggerVolume, FiresEachSecondWhileThePlayerIsInItsTurnedAndScaledBox) {
 TEST_F(Scares, TheTrapCatchesWhoeverOpensItsDoorAndStaysArmed) {
   Resume();
   Door& door = game.Get<Door>("Examination room door");
+  DoctorInRoom& trap = game.Get<DoctorInRoom>("Trap");
   Player().SetPosition(Mark("Store centre"));
   game.RunFor(0.5F);
   EXPECT_TRUE(door.open);
   Player().SetPosition(Mark("Trap trigger spot"));
-  game.RunFor(4);
+  ASSERT_TRUE(game.RunUntil([&] { return !trap.PlayerDetact1; }, 1));
+  EXPECT_FALSE(door.isLocked);
+  game.RunFor(0.9F);
+  EXPECT_TRUE(door.open) << "the door shuts a second after he has gone in";
+  game.RunFor(0.2F);
   EXPECT_FALSE(door.open);
 
   for (const int livesLeft : {2, 1}) {
-    door.Interact();
-    door.SetDoorState(true);
-    game.RunFor(5);
+    // First the player's own tap, then anyone else's opening.
+    livesLeft == 2 ? door.Interact() : door.SetDoorState(true);
+    ASSERT_TRUE(door.open);
+    game.RunFor(3.4F);
+    EXPECT_EQ(Director().totaLifes, livesLeft + 1) << "a second, then the charge";
+    game.RunFor(0.2F);
     EXPECT_EQ(Director().totaLifes, livesLeft);
 
     UIManager::Instance->GameFinishUI.ResapwnBtn->Click();
+    EXPECT_FALSE(door.open);
     game.RunFor(8);
     EXPECT_LT(Distance(View().Position(), Mark("Wake-up spot")), 2) << "the camera is his again";
     EXPECT_TRUE(Director().BodyController->canMove);
