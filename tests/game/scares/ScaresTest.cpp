@@ -10,6 +10,7 @@
 #include "game/level/FloorLiftStation.h"
 #include "game/player/FirstPersonController.h"
 #include "game/scares/DoctorInRoom.h"
+#include "game/scares/JumpScareTypeA.h"
 #include "game/scares/PlayerTriggerCallBack.h"
 #include "game/scares/RainSFX.h"
 #include "game/scares/VoskaPrank1.h"
@@ -88,6 +89,46 @@ TEST(TriggerVolume, FiresEachSecondWhileThePlayerIsInItsTurnedAndScaledBox) {
     eye.SetPosition(point);
     EXPECT_EQ(plain.IsInThisBox(eye), inside) << size.x << " " << size.y << " " << point.x;
   }
+}
+
+TEST(JumpScare, ShowsAndHidesOnItsTimesCountsOnlyFinishedRunsAndThenPutsItselfAway) {
+  Harness game;
+  game.LoadYaml(R"(
+    - {name: Scare, JumpScareTypeA: {DelayStartTime: 0.8, JumpScareTime: 3.1}}
+    - {name: Instant, JumpScareTypeA: {MaxCompleteCount: 2}}
+    - {name: Spent, JumpScareTypeA: {MaxCompleteCount: 0}})");
+  auto& scare = game.Get<JumpScareTypeA>("Scare");
+  int starts = 0;
+  int ends = 0;
+  scare.OnStartEvent.Add(&scare, [&] { ++starts; });
+  scare.OnEndEvent.Add(&scare, [&] { ++ends; });
+  scare.StartJumpScare();
+  game.RunFor(0.75F);
+  EXPECT_EQ(starts, 0);
+  game.RunFor(0.1F);
+  EXPECT_EQ(starts, 1);
+  game.RunFor(3);
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(scare.CompleteCount, 0) << "a run counts when it ends";
+  game.RunFor(0.1F);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(scare.CompleteCount, 1);
+  scare.StartJumpScare();
+  EXPECT_FALSE(scare.Object().Active());
+
+  // With no times, a frame to start and one more to end; two runs at once both count.
+  auto& instant = game.Get<JumpScareTypeA>("Instant");
+  instant.StartJumpScare();
+  instant.StartJumpScare();
+  game.Step();
+  EXPECT_EQ(instant.CompleteCount, 0);
+  game.Step();
+  EXPECT_EQ(instant.CompleteCount, 2);
+  instant.StartJumpScare();
+  EXPECT_FALSE(instant.Object().Active());
+
+  game.Get<JumpScareTypeA>("Spent").StartJumpScare();
+  EXPECT_FALSE(game.Find("Spent").Active());
 }
 
 TEST_F(Scares, TheTrapCatchesWhoeverOpensItsDoorAndStaysArmed) {
