@@ -140,6 +140,67 @@ TEST_F(Doctor, SeesWhatIsAheadOrCloseByButNotThroughWallsNorInAHidingPlace) {
   }
 }
 
+TEST_F(Doctor, TurnsFromOneHuntingStateToTheNextAtTheirEdges) {
+  struct Case {
+    DoctorBaseState& from;
+    float ahead;
+    bool hidden;
+    bool dead;
+    DoctorBaseState& to;
+    const char* what;
+  };
+  D_ChaseState& chase = doctor->chaseState;
+  D_AttackState& attack = doctor->attackState;
+  D_CinematicIdleState& standing = doctor->cinematicIdleState;
+  for (const auto& [from, ahead, hidden, dead, to, what] :
+       {Case{chase, 3.3F, true, false, doctor->searchState, "hidden within his reach"},
+        Case{chase, 3.9F, true, false, chase, "hidden further off"},
+        Case{chase, 1.5F, false, true, chase, "close, but not in sight"},
+        Case{chase, 1.5F, false, false, attack, "close and in sight"},
+        Case{attack, 2.6F, false, false, attack, "not quite out of reach"},
+        Case{attack, 2.8F, false, false, chase, "out of reach"},
+        Case{attack, 1.5F, true, false, attack, "close and hidden, but not caught"},
+        Case{attack, 1.5F, false, true, standing, "caught"},
+        Case{standing, 3, false, false, standing, "up again, and in sight"},
+        Case{standing, 3, true, false, doctor->pickupToIcuState, "up again, and gone"}}) {
+    Player().SetPosition({ahead, 0, 0});
+    Station({0, 0, 0}, {1, 0, 0});
+    doctor->isPlayerHidden = hidden;
+    doctor->isPlayerDead = dead;
+    doctor->isPlayerInSight = !hidden && !dead;
+    doctor->playerLastPostion = Player().Position();
+    doctor->SwitchState(from);
+    SoundGenrater::GenrateSound(Mark("Reception centre"));
+    game.Step(2);
+    EXPECT_EQ(doctor->currentState, &to) << what;
+  }
+}
+
+TEST_F(Doctor, StandsForSevenAndAHalfSecondsBeforeEachSearchAndSilencesTheChaseInHalfThat) {
+  DoctorAudioClipManager& voice = *doctor->docterAudioClipManager;
+  voice.PlayBgmSource(voice.ChaseBgmData->audioClips.at(0));
+  Player().SetPosition(Mark("Office centre"));
+  Station({3.5F, 0, 0}, {1, 0, 0});  // A few steps from either place.
+  const D_SearchState& search = doctor->searchState;
+  for (const int place : {1, 2}) {
+    game.RunFor(3);
+    EXPECT_EQ(voice.bgmAudioSource->IsPlaying(), place == 1) << "the music outlasts six ticks";
+    game.RunFor(0.6F);
+    EXPECT_FALSE(voice.bgmAudioSource->IsPlaying());
+    game.RunFor(3.4F);
+    EXPECT_EQ(search.currentSearchState, D_SearchState::SearchState::idleSearch) << place;
+    game.RunFor(0.55F);
+    EXPECT_EQ(search.currentSearchState, D_SearchState::SearchState::closestLocationSearch)
+        << place;
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return search.currentSearchState == D_SearchState::SearchState::idleSearch; }, 10));
+  }
+  game.RunFor(7);
+  EXPECT_EQ(doctor->currentState, &doctor->searchState);
+  game.RunFor(0.55F);
+  EXPECT_NE(doctor->currentState, &doctor->searchState) << "after the third stand he goes";
+}
+
 // The floors lie one above the other, so the place overhead can be the nearest, and the longest
 // way round. He loses a player who hides within a few steps of the hiding place, hears a noise
 // where it is made, and may lose a player anywhere near his places.
