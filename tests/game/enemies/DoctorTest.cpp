@@ -95,6 +95,28 @@ TEST_F(Doctor, SetsOutFromRightBesideACornerAndKeepsHisFeetOnTheStairs) {
   }
 }
 
+TEST_F(Doctor, OperatesForFifteenToTwentyThreeSecondsSayingOneLineAndPicksUpForFiveToFifteen) {
+  Player().SetPosition(Mark("Office centre"));
+  const AudioSource& voice = *doctor->docterAudioClipManager->dailogSource;
+  for (int stay = 0; stay < 3; ++stay) {
+    doctor->SwitchState(doctor->operationIdleState);
+    int lines = 0;
+    bool speaking = false;
+    const auto operating = [&] {
+      if (!std::exchange(speaking, voice.IsPlaying()) && speaking) ++lines;
+      return doctor->currentState == &doctor->operationIdleState;
+    };
+    EXPECT_FALSE(game.RunUntil([&] { return !operating(); }, 14.9F));
+    EXPECT_TRUE(game.RunUntil([&] { return !operating(); }, 8.7F));
+    EXPECT_LE(lines, 1);
+
+    doctor->SwitchState(doctor->pickupState);
+    const auto left = [&] { return doctor->currentState != &doctor->pickupState; };
+    EXPECT_FALSE(game.RunUntil(left, 4.9F));
+    EXPECT_TRUE(game.RunUntil(left, 10.7F));
+  }
+}
+
 TEST_F(Doctor, GoesBackToWorkAfterANoiseHasBrokenOffAPickup) {
   doctor->SwitchState(doctor->pickupState);
   game.RunFor(1);
