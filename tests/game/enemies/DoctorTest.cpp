@@ -274,7 +274,15 @@ TEST_F(Doctor, RunsDownAPlayerWhoStandsStillAndIsBackAtWorkAfterTheRespawn) {
   EXPECT_FALSE(doctor->docterAudioClipManager->bgmAudioSource->IsPlaying());
 
   UIManager::Instance->GameFinishUI.ResapwnBtn->Click();
-  EXPECT_TRUE(Enters(doctor->operationIdleState, 5));
+  const auto atHome = [&] {
+    return Distance(doctor->Object().Position(), doctor->icuRoomWayPoint->Position()) < 1;
+  };
+  game.RunFor(3.9F);
+  EXPECT_FALSE(atHome()) << "he stands for four seconds";
+  EXPECT_EQ(doctor->currentState, &doctor->cinematicIdleState);
+  game.RunFor(0.2F);
+  EXPECT_TRUE(atHome());
+  EXPECT_TRUE(Enters(doctor->operationIdleState, 1));
   EXPECT_LT(Distance(doctor->Object().Position(), doctor->icuRoomWayPoint->Position()), 1);
 }
 
