@@ -19,8 +19,6 @@ constexpr float kAttackTurnRate = 25;
 constexpr float kLookAroundSeconds = 7;
 constexpr float kMusicLingerSeconds = 3;
 constexpr int kSearchPoints = 2;
-// The room overhead is a few metres away, but a long walk.
-constexpr Vec3 kWalkingEffort{1, 8, 1};
 
 void StopRunningAndSearch(DoctorStateManager& doctor) {
   doctor.SwitchState(doctor.searchState);
@@ -114,7 +112,7 @@ std::pair<Ref<SceneObject>, Ref<SceneObject>> D_SearchState::GetTwoClosestSearch
     const DoctorStateManager& doctor) {
   const auto distance = [&](const Ref<SceneObject>& point) {
     if (!point) return kInfinity;
-    return glm::length((point->Position() - doctor.Object().Position()) * kWalkingEffort);
+    return Distance(point->Position(), doctor.Object().Position());
   };
   Ref<SceneObject> first;
   Ref<SceneObject> second;

@@ -95,6 +95,28 @@ TEST_F(Doctor, SetsOutFromRightBesideACornerAndKeepsHisFeetOnTheStairs) {
   }
 }
 
+TEST_F(Doctor, OperatesForFifteenToTwentyThreeSecondsSayingOneLineAndPicksUpForFiveToFifteen) {
+  Player().SetPosition(Mark("Office centre"));
+  const AudioSource& voice = *doctor->docterAudioClipManager->dailogSource;
+  for (int stay = 0; stay < 3; ++stay) {
+    doctor->SwitchState(doctor->operationIdleState);
+    int lines = 0;
+    bool speaking = false;
+    const auto operating = [&] {
+      if (!std::exchange(speaking, voice.IsPlaying()) && speaking) ++lines;
+      return doctor->currentState == &doctor->operationIdleState;
+    };
+    EXPECT_FALSE(game.RunUntil([&] { return !operating(); }, 14.9F));
+    EXPECT_TRUE(game.RunUntil([&] { return !operating(); }, 8.7F));
+    EXPECT_LE(lines, 1);
+
+    doctor->SwitchState(doctor->pickupState);
+    const auto left = [&] { return doctor->currentState != &doctor->pickupState; };
+    EXPECT_FALSE(game.RunUntil(left, 4.9F));
+    EXPECT_TRUE(game.RunUntil(left, 10.7F));
+  }
+}
+
 TEST_F(Doctor, GoesBackToWorkAfterANoiseHasBrokenOffAPickup) {
   doctor->SwitchState(doctor->pickupState);
   game.RunFor(1);
@@ -103,22 +125,139 @@ TEST_F(Doctor, GoesBackToWorkAfterANoiseHasBrokenOffAPickup) {
   EXPECT_TRUE(game.RunUntil([&] { return doctor->currentState != &doctor->searchState; }, 60));
 }
 
-TEST_F(Doctor, SeesWhatIsAheadOrCloseByButNotThroughWalls) {
+TEST_F(Doctor, SeesWhatIsAheadOrCloseByButNotThroughWallsNorInAHidingPlace) {
+  // In the reception, looking across it: half his view is 55 degrees, his sight 15 m.
+  const Vec3 desk{9, 0, -5};
+  const auto aside = [&](float degrees) {
+    return desk + 5.0F * Vec3(std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees)));
+  };
   struct Case {
     Vec3 player;
     bool seen;
     const char* what;
+    bool hidden = false;
+    Vec3 at{};
+    Vec3 towards{1, 0, 0};
   };
-  for (const auto& [player, seen, what] :
+  for (const auto& [player, seen, what, hidden, at, towards] :
        {Case{{-6, 0, 0}, false, "well behind him"},
+        Case{{-4.2F, 0, 0}, false, "just too far behind"},
         Case{{0, 0, 3.5}, false, "close, behind a wall"},
         Case{{0, 3.6, 0}, false, "on the floor above"}, Case{{15.8, 0, 0}, false, "out of range"},
-        Case{{-3, 0, 0}, true, "close behind him"}, Case{{10, 0, 0}, true, "ahead"}}) {
+        Case{{15.3F, 0, 0}, false, "just out of range"},
+        // The cases at an edge each follow one that he did not see, so that he has not begun to
+        // run.
+        Case{{14.7F, 0, 0}, true, "ahead, at the end of his sight"},
+        Case{{10, 0, 0}, false, "ahead, but hiding", true},
+        Case{{-3.8F, 0, 0}, true, "close behind him"},
+        Case{{-3, 0, 0}, false, "close behind, but hiding", true},
+        Case{aside(60), false, "just outside his view", false, desk, desk + kForward},
+        Case{aside(50), true, "just inside his view", false, desk, desk + kForward},
+        Case{{10, 0, 0}, true, "ahead"}}) {
     Player().SetPosition(player);
-    Station({0, 0, 0}, {1, 0, 0});
+    Station(at, towards);
     doctor->isPlayerInSight = false;
+    doctor->isPlayerHidden = hidden;
     EXPECT_EQ(Enters(doctor->chaseState, 0.3F), seen) << what;
   }
+}
+
+TEST_F(Doctor, TurnsFromOneHuntingStateToTheNextAtTheirEdges) {
+  struct Case {
+    DoctorBaseState& from;
+    float ahead;
+    bool hidden;
+    bool dead;
+    DoctorBaseState& to;
+    const char* what;
+  };
+  D_ChaseState& chase = doctor->chaseState;
+  D_AttackState& attack = doctor->attackState;
+  D_CinematicIdleState& standing = doctor->cinematicIdleState;
+  for (const auto& [from, ahead, hidden, dead, to, what] :
+       {Case{chase, 3.3F, true, false, doctor->searchState, "hidden within his reach"},
+        Case{chase, 3.9F, true, false, chase, "hidden further off"},
+        Case{chase, 1.5F, false, true, chase, "close, but not in sight"},
+        Case{chase, 1.5F, false, false, attack, "close and in sight"},
+        Case{attack, 2.6F, false, false, attack, "not quite out of reach"},
+        Case{attack, 2.8F, false, false, chase, "out of reach"},
+        Case{attack, 1.5F, true, false, attack, "close and hidden, but not caught"},
+        Case{attack, 1.5F, false, true, standing, "caught"},
+        Case{standing, 3, false, false, standing, "up again, and in sight"},
+        Case{standing, 3, true, false, doctor->pickupToIcuState, "up again, and gone"}}) {
+    Player().SetPosition({ahead, 0, 0});
+    Station({0, 0, 0}, {1, 0, 0});
+    doctor->isPlayerHidden = hidden;
+    doctor->isPlayerDead = dead;
+    doctor->isPlayerInSight = !hidden && !dead;
+    doctor->playerLastPostion = Player().Position();
+    doctor->SwitchState(from);
+    SoundGenrater::GenrateSound(Mark("Reception centre"));
+    game.Step(2);
+    EXPECT_EQ(doctor->currentState, &to) << what;
+  }
+}
+
+TEST_F(Doctor, StandsForSevenAndAHalfSecondsBeforeEachSearchAndSilencesTheChaseInHalfThat) {
+  DoctorAudioClipManager& voice = *doctor->docterAudioClipManager;
+  voice.PlayBgmSource(voice.ChaseBgmData->audioClips.at(0));
+  Player().SetPosition(Mark("Office centre"));
+  Station({3.5F, 0, 0}, {1, 0, 0});  // A few steps from either place.
+  const D_SearchState& search = doctor->searchState;
+  for (const int place : {1, 2}) {
+    game.RunFor(3);
+    EXPECT_EQ(voice.bgmAudioSource->IsPlaying(), place == 1) << "the music outlasts six ticks";
+    game.RunFor(0.6F);
+    EXPECT_FALSE(voice.bgmAudioSource->IsPlaying());
+    game.RunFor(3.4F);
+    EXPECT_EQ(search.currentSearchState, D_SearchState::SearchState::idleSearch) << place;
+    game.RunFor(0.55F);
+    EXPECT_EQ(search.currentSearchState, D_SearchState::SearchState::closestLocationSearch)
+        << place;
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return search.currentSearchState == D_SearchState::SearchState::idleSearch; }, 10));
+  }
+  game.RunFor(7);
+  EXPECT_EQ(doctor->currentState, &doctor->searchState);
+  game.RunFor(0.55F);
+  EXPECT_NE(doctor->currentState, &doctor->searchState) << "after the third stand he goes";
+}
+
+// The floors lie one above the other, so the place overhead can be the nearest, and the longest
+// way round. He loses a player who hides within a few steps of the hiding place, hears a noise
+// where it is made, and may lose a player anywhere near his places.
+TEST_F(Doctor, SearchesTheTwoPlacesNearestToWhereHeLostThePlayerOnThatFloor) {
+  constexpr float kReach = 3.5F;
+  constexpr float kStorey = 1.8F;
+  const NavMesh& mesh = *Service<Navigation>().Mesh();
+  std::vector<Vec3> starts{game.Find("Enemies").Position()};
+  for (const auto& spot : game.world.Root().GetAllInChildren<HideSpotInteractable>()) {
+    starts.push_back(mesh.Sample(spot->Object().Position(), 2).value());
+  }
+  for (const Ref<SceneObject>& point : doctor->searchPoints) starts.push_back(point->Position());
+  int spots = 0;
+  std::string astray;
+  for (const Vec3& start : starts) {
+    for (float x = -kReach; x <= kReach; x += 0.5F) {
+      for (float z = -kReach; z <= kReach; z += 0.5F) {
+        const std::optional<Vec3> spot = mesh.Sample(start + Vec3(x, 0, z), 0.3F);
+        if (!spot || std::abs(spot->y - start.y) > 0.3F || Distance(*spot, start) > kReach)
+          continue;
+        ++spots;
+        doctor->Object().SetPosition(*spot);
+        const auto [first, second] = D_SearchState::GetTwoClosestSearchPoints(*doctor);
+        ASSERT_TRUE(first && second);
+        for (const Ref<SceneObject>& point : {first, second}) {
+          if (std::abs(point->Position().y - spot->y) > kStorey && astray.size() < 300) {
+            astray +=
+                fmt::format("from ({}, {}, {}) to {}\n", spot->x, spot->y, spot->z, point->name);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(spots, 5000);
+  EXPECT_EQ(astray, "");
 }
 
 TEST_F(Doctor, RunsDownAPlayerWhoStandsStillAndIsBackAtWorkAfterTheRespawn) {
@@ -135,7 +274,15 @@ TEST_F(Doctor, RunsDownAPlayerWhoStandsStillAndIsBackAtWorkAfterTheRespawn) {
   EXPECT_FALSE(doctor->docterAudioClipManager->bgmAudioSource->IsPlaying());
 
   UIManager::Instance->GameFinishUI.ResapwnBtn->Click();
-  EXPECT_TRUE(Enters(doctor->operationIdleState, 5));
+  const auto atHome = [&] {
+    return Distance(doctor->Object().Position(), doctor->icuRoomWayPoint->Position()) < 1;
+  };
+  game.RunFor(3.9F);
+  EXPECT_FALSE(atHome()) << "he stands for four seconds";
+  EXPECT_EQ(doctor->currentState, &doctor->cinematicIdleState);
+  game.RunFor(0.2F);
+  EXPECT_TRUE(atHome());
+  EXPECT_TRUE(Enters(doctor->operationIdleState, 1));
   EXPECT_LT(Distance(doctor->Object().Position(), doctor->icuRoomWayPoint->Position()), 1);
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
 #include "game/core/QuorvaleGameEvents.h"
 #include "game/scares/FlickeringLightEffect.h"
+#include "game/scares/RainSFX.h"
 #include "game/scares/RatsPatrollingSystem.h"
 #include "game/scares/ThunderManager.h"
 #include "support/Harness.h"
@@ -55,6 +57,24 @@ TEST_F(FlickerTest, AFlickerKeepsItsPaceAndEndsAtRestWhateverInterruptsIt) {
   EXPECT_GT(SwitchesIn(1), 0);
 }
 
+TEST_F(FlickerTest, EachStyleHasItsPaceAndANegativeLengthNone) {
+  struct Case {
+    float seconds;
+    float style;
+    int switches;
+  };
+  for (const auto& [seconds, style, switches] :
+       {Case{1.05F, 1, 2}, Case{1.05F, 0.5F, 2}, Case{1.05F, 2, 6}, Case{1.05F, 3, 10},
+        Case{-1, 1, 0}}) {
+    Lamp().FlickeringEffect(seconds, style);
+    EXPECT_EQ(SwitchesIn(2), switches) << "style " << style << " for " << seconds << " s";
+    EXPECT_TRUE(Lit());
+  }
+  // The fourth pace is left at nothing here: a switch every frame.
+  Lamp().FlickeringEffect(1.05F, 2.5F);
+  EXPECT_GT(SwitchesIn(2), 50);
+}
+
 TEST_F(FlickerTest, ABlackOutEndsInABurstUnlessItIsForGood) {
   Lamp().turnOffLightFor(2.1F);
   EXPECT_FALSE(Lit());
@@ -73,12 +93,61 @@ TEST(ThunderTest, OverlappingFlashesEndAndEndDark) {
   auto& storm = game.Get<ThunderManager>("Weather");
   const auto lit = [&] { return storm.LightMat->Active(); };
   EXPECT_FALSE(game.RunUntil(lit, 5));
+  EXPECT_TRUE(game.RunUntil(lit, 5.3F)) << "the first comes within 10 s";
   for (int round = 0; round < 4; ++round) {
     ASSERT_TRUE(game.RunUntil(lit, 31));
     storm.ThunderPeriod = 0;
     game.RunFor(2.5F);
     EXPECT_FALSE(game.RunUntil(lit, 7));
   }
+
+  struct Storm {
+    float volume, shortest, longest;
+    bool operator==(const Storm&) const = default;
+  };
+  const auto mood = [&] {
+    return Storm{storm.audioSource->volume, storm.ThunderPeriodMin, storm.ThunderPeriodMax};
+  };
+  storm.DecreaseVolume();
+  EXPECT_EQ(mood(), (Storm{0.15F, 30, 60}));
+  storm.IncreaseVolume();
+  EXPECT_EQ(mood(), (Storm{1, 10, 30}));
+}
+
+TEST(RainTest, NumbersTheFloorsByDepthAndFollowsTheShelterOnEachScan) {
+  Harness game;
+  game.LoadYaml(R"(
+- {name: Player, tag: Player}
+- {name: Roof, position: [0, 8.5, 0], BoxCollider: {size: [4, 0.2, 4]}}
+- name: Rain
+  position: [0, 10, 0]
+  AudioSource: {}
+  RainSFX:
+    isRunning: true
+    AllRanges: [{Distance: 2, Pitch: 1, Volume: 0.8}, {Distance: 4, Pitch: 0.5, Volume: 0.3}]
+    AllRangesForLightNing: [{}, {}]
+- {name: Thing})");
+  SceneObject& thing = game.Find("Thing");
+  // Each row ends just short of its depth.
+  for (const auto& [height, floor] : std::initializer_list<std::pair<float, int>>{
+           {11, 0}, {8.01F, 0}, {8, 1}, {6.01F, 1}, {6, 0}, {-20, 0}}) {
+    thing.SetPosition({0, height, 0});
+    EXPECT_EQ(RainSFX::Instance->WhichFloorObjectIs(thing), floor) << "at " << height;
+  }
+
+  const AudioSource& rain = game.Get<AudioSource>("Rain");
+  SceneObject& player = game.Find("Player");
+  const auto scanWith = [&](const Vec3& at) {
+    player.SetPosition(at);
+    game.RunFor(2);
+    return rain.volume;
+  };
+  EXPECT_FLOAT_EQ(scanWith({0, 7, 0}), 0.3F) << "under the roof";
+  EXPECT_FLOAT_EQ(scanWith({5, 7, 0}), 1) << "out in the rain";
+  EXPECT_FLOAT_EQ(scanWith({0, 7, 0}), 1) << "back at the depth it last acted on";
+  EXPECT_FLOAT_EQ(scanWith({0, 6.5F, 0}), 0.3F);
+  RainSFX::Instance->isRunning = false;
+  EXPECT_FLOAT_EQ(scanWith({5, 7, 0}), 0.3F) << "when it is not running";
 }
 
 TEST(RatsTest, RunAlongTheirFloorWhenThePlayerIsNearAndThenRetire) {
