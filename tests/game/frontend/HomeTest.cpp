@@ -1,6 +1,7 @@
 #include <malloc.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,6 +13,7 @@
 #include "game/frontend/DifficultyFrame.h"
 #include "game/frontend/Home.h"
 #include "game/frontend/SettingFrame.h"
+#include "game/ui/StoredSettings.h"
 #include "game/ui/UIManager.h"
 
 namespace Quorvale {
@@ -153,11 +155,47 @@ TEST(HomeSettings, SurviveARestartAndFallBackWhenOutOfRange) {
     EXPECT_EQ(Service<Audio>().MixerVolume(MixerGroup::Music), -30);
     Service<Preferences>().SetInt("QualityValue", 7);
     Service<Preferences>().SetInt("EnviroStyle", -2);
+    Service<Preferences>().SetFloat("OverallVolume", 3e38F);
+    Service<Preferences>().SetFloat("VFX Volume", 5);
   });
   run([](Harness& game, Pilot& /*pilot*/) {
     EXPECT_EQ(SettingFrame::Instance->SelectedQuality, 1);
     EXPECT_TRUE(game.Find("Cold/Border").ActiveSelf());
+    EXPECT_EQ(Service<Audio>().masterVolume, 1);
+    EXPECT_EQ(Service<Audio>().MixerVolume(MixerGroup::VFX), -15);
   });
+}
+
+// Whatever a file holds under a float's key, what is read is a value that its slider could set.
+TEST(StoredSettings, AFloatNoSliderCouldSetReadsAsUsualAndTheRestOfTheFileIsKept) {
+  const ScratchFolder folder;
+  const std::string path = folder.Path() + "/preferences.json";
+  Harness game;
+  Preferences& preferences = Service<Preferences>();
+  for (const StoredSettings::StoredFloat& setting : StoredSettings::StoredFloats()) {
+    const double least = setting.least;
+    const double most = setting.most;
+    const float within = std::lerp(setting.least, setting.most, 0.75F);
+    const std::pair<std::string, float> cases[] = {
+        {fmt::format("{}", least), setting.least},
+        {fmt::format("{}", most), setting.most},
+        {fmt::format("{}", within), within},
+        {fmt::format("{}", least - 0.01), setting.usual},
+        {fmt::format("{}", most + 0.01), setting.usual},
+        {"3e38", setting.usual},
+        {"-3e38", setting.usual},
+        {"1e400", setting.usual},
+        {"-1e400", setting.usual},
+        {"\"loud\"", setting.usual},
+        {"null", setting.usual},
+    };
+    for (const auto& [text, read] : cases) {
+      WriteFile(path, fmt::format(R"({{"PlayCount": 4, "{}": {}}})", setting.key, text));
+      preferences.Open(path);
+      EXPECT_EQ(StoredSettings::ReadFloat(setting.key), read) << setting.key << ": " << text;
+      EXPECT_EQ(preferences.GetInt("PlayCount"), 4) << setting.key << ": " << text;
+    }
+  }
 }
 
 TEST_F(Home, TheFirstQualityGoesByMemory) {

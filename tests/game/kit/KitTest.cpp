@@ -1,6 +1,9 @@
 #include "engine/audio/Audio.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
 #include "game/items/ItemBase.h"
 #include "game/kit/Containers.h"
 #include "game/kit/DemonScript.h"
@@ -156,10 +159,12 @@ TEST_F(KitTest, ADemonIgnoresAHiddenPlayerUnlessItIsRightBesideHim) {
 }
 
 TEST_F(KitTest, TheSettingsOfThePausePanelAreStored) {
+  Service<Preferences>().SetFloat("MouseSensivity", 3e38F);  // Once edited into the file by hand.
   for (const char* control : {"Stop button", "Kit settings button"})
     pilot_.Press(game_.Find(control));
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_EQ(game_.Get<Dropdown>("Difficulty").Value(), 1);
+  EXPECT_EQ(game_.Get<Slider>("Mouse slider").Value(), 1);
   game_.Get<Dropdown>("Difficulty").SetValue(2);
   pilot_.Press(game_.Find("Sound toggle"));
   EXPECT_EQ(Service<Preferences>().GetInt("Difficulty"), 2);
@@ -169,6 +174,13 @@ TEST_F(KitTest, TheSettingsOfThePausePanelAreStored) {
   for (int back = 0; back < 2; ++back) game_.Tap(Key::Escape);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(Pilot::InControl());
+
+  const Vec3 ahead = Camera::Main()->Object().Forward();
+  game_.input.FeedMouseMove({}, {20, 0});
+  game_.RunFor(0.5F);
+  const Vec3 turned = Camera::Main()->Object().Forward();
+  EXPECT_TRUE(std::isfinite(turned.x) && std::isfinite(turned.y) && std::isfinite(turned.z));
+  EXPECT_GT(AngleBetween(ahead, turned), 0.5F) << "a stored factor nobody could set reads as 1";
 }
 
 }  // namespace
