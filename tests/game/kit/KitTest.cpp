@@ -144,6 +144,28 @@ TEST_F(KitTest, ADemonClawsEveryTwoSecondsAsHardAsTheDifficultySays) {
   }
 }
 
+// The difficulty's pace lasts through idling and patrols; a recovery gives back the pace it began
+// with.
+TEST_F(KitTest, AHardDemonKeepsItsPaceUntilItRecoversFromAHit) {
+  AdvancedGameManager::Instance->Difficulty = 2;
+  DemonScript& demon = SpawnDemon(20);
+  const float start = demon.agent->speed;
+  game_.RunFor(0.2F);
+  demon.ChaseRange = 0;
+  bool patrolled = false;
+  for (int frame = 0; frame < 30 * 40; ++frame) {
+    game_.Step();
+    patrolled |= demon.currentStatus == BehoviourType::Patrolling;
+    ASSERT_FLOAT_EQ(demon.agent->speed, start + 0.2F) << frame / 30.0F << " s";
+  }
+  EXPECT_TRUE(patrolled && demon.currentStatus == BehoviourType::Idle);
+
+  demon.GetDamageByPistolOrBaseBallStick(1);
+  game_.RunFor(0.6F);
+  EXPECT_EQ(demon.currentStatus, BehoviourType::Idle);
+  EXPECT_FLOAT_EQ(demon.agent->speed, start);
+}
+
 TEST_F(KitTest, ADemonIgnoresAHiddenPlayerUnlessItIsRightBesideHim) {
   DemonScript& demon = SpawnDemon(4);
   game_.Get<InteractableItemBase>("Ward locker").Interact();
