@@ -114,9 +114,7 @@ Routine HomePageMan::Starting() {
     StartRoutine(FadeAway(notice, kFadeSeconds, Clock::Real));
   }
   co_await RealSeconds(kFadeSeconds + kHoldSeconds);
-  // If he has already gone on to a frame, the panel waits for the page rather than covering it.
-  NeedToShowMiniSupport = !isHomePageUIAccessabl;
-  if (isHomePageUIAccessabl) MiniSupportPanel->OpenBtn->OnClick.Raise();
+  MiniSupportPanel->OpenBtn->OnClick.Raise();
 }
 
 }  // namespace Quorvale

@@ -22,6 +22,7 @@ namespace {
 TEST_F(Home, NoticesRunOnceARunAndTermsOnceADevice) {
   preferences.SetInt("TermsAreAccepted", 0);
   Visit();
+  const float visited = Time::Now(Clock::Real);
   game.RunFor(2.9F);
   EXPECT_EQ(game.Get<CanvasGroup>("Disclaimer").alpha, 1);
   game.RunFor(2.6F);
@@ -29,11 +30,13 @@ TEST_F(Home, NoticesRunOnceARunAndTermsOnceADevice) {
   EXPECT_EQ(game.Get<CanvasGroup>("Headphone notice").alpha, 1);
   game.RunFor(2);
   EXPECT_FALSE(Shown("Black cover") || Shown("Close support button"));
-  game.RunFor(1);
-  EXPECT_TRUE(Shown("Close support button"));
   EXPECT_FALSE(pilot.CanPress(game.Find("Play button"))) << "the terms come first";
 
+  // The support panel opens eight seconds in, even once he has gone on to the play menu.
   Press({"Accept button", "Play button"});
+  ASSERT_TRUE(game.RunUntil([&] { return Shown("Close support button"); }, 1));
+  EXPECT_NEAR(Time::Now(Clock::Real) - visited, 8, 0.05F);
+  Press({"Play frame/Back button", "Play button"});
   EXPECT_FALSE(Shown("Close support button"));
   Press({"Play frame/Back button"});
   EXPECT_TRUE(Shown("Close support button"));
@@ -239,6 +242,11 @@ TEST_F(Home, ASlowGameIsResetThriceAndThenLowered) {
   EXPECT_EQ(TakeToasts(), expected);
   EXPECT_EQ(Service<Renderer>().Quality(), 0);
   EXPECT_EQ(preferences.GetInt("QualityValue", -1), 0);
+
+  preferences.SetInt("QualityValue", -1);  // Below the lowest counts as the lowest.
+  AutoQualityAdjuster::Instance->DecreaseQualitIfLag(0);
+  runAt(16);
+  EXPECT_EQ(TakeToasts(), Texts());
 }
 
 }  // namespace
