@@ -7,12 +7,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/AudioManager2D.h"
 #include "game/core/TimedGameEvents.h"
 #include "game/frontend/AutoQualityAdjuster.h"
 #include "game/frontend/DifficultyFrame.h"
 #include "game/frontend/Home.h"
 #include "game/frontend/SettingFrame.h"
+#include "game/frontend/ShowBackstoryHandler.h"
 #include "game/ui/StoredSettings.h"
 #include "game/ui/UIManager.h"
 
@@ -33,7 +35,9 @@ TEST_F(Home, NoticesRunOnceARunAndTermsOnceADevice) {
   EXPECT_FALSE(pilot.CanPress(game.Find("Play button"))) << "the terms come first";
 
   // The support panel opens eight seconds in, even once he has gone on to the play menu.
-  Press({"Accept button", "Play button"});
+  Press({"Accept button"});
+  EXPECT_EQ(preferences.GetInt("TermsAreAccepted"), 1);
+  Press({"Play button"});
   ASSERT_TRUE(game.RunUntil([&] { return Shown("Close support button"); }, 1));
   EXPECT_NEAR(Time::Now(Clock::Real) - visited, 8, 0.05F);
   Press({"Play frame/Back button", "Play button"});
@@ -56,9 +60,13 @@ TEST_F(Home, TheFirstBackstoryCannotBeSkippedAndOnlyItsEndDropsTheCheckpoint) {
   EXPECT_FALSE(Shown("Backstory/Skip button"));
   EXPECT_EQ(AudioManager2D::instance->StoryTellPack.MainAudioSource->clip->Name(),
             "velko-backstory");
-  EXPECT_NEAR(game.Get<Text>("Backstory/Paragraph").text.size(), 10 / 0.07, 6);
+  EXPECT_NEAR(Paragraph().text.size(), 10 / 0.07, 6);
   EXPECT_EQ(preferences.GetString("Saved Checkpoint"), "CheckPoint_1");
-  ASSERT_TRUE(game.RunUntil([&] { return game.world.Loading(); }, 25));
+  const std::string& story = ShowBackstoryHandler::Instance->VelkoBackStoryText->text;
+  ASSERT_TRUE(game.RunUntil([&] { return Paragraph().text == story; }, 25));
+  const float typed = Time::Now();
+  ASSERT_TRUE(game.RunUntil([&] { return game.world.Loading(); }, 2));
+  EXPECT_NEAR(Time::Now() - typed, 0.07F + 1, 0.05F) << "a second after the last letter's wait";
   EXPECT_EQ(preferences.GetString("Saved Checkpoint"), "new game");
   EXPECT_EQ(preferences.GetInt("PlayCount"), 1);
 
@@ -87,6 +95,26 @@ TEST_F(Home, AShortBackstorySitsInTheMiddleOfItsPage) {
   ASSERT_TRUE(paragraph.text.ends_with("लौटूँगा।"));
   EXPECT_LE(paragraph.PreferredSize(box.size.x).y, box.size.y);
   EXPECT_GT(paragraph.PreferredSize(box.size.x).y, box.size.y - paragraph.size * 1.5F);
+}
+
+TEST_F(Home, WithNoCheckpointThePlayMenuOffersOneNewGameAndDescribesEachMode) {
+  Visit();
+  Press({"Play button"});
+  EXPECT_FALSE(Shown("New game button"));
+  EXPECT_EQ(game.Get<Text>("Continue button/Caption").text, "new game");
+  const Text& about = game.Get<Text>("About mode");
+  EXPECT_EQ(about.text,
+            "Enemy Speed: Slow\nEnvironment: Fewer traps, less darkness\nBonus Day: Enabled");
+  game.Get<Toggle>("Pari option").SetOn(false);
+  Press({"Modes/1"});
+  EXPECT_EQ(about.text,
+            "Enemy Speed: Moderate\nEnvironment: Decent traps, noticeable "
+            "darkness\nBonus Day: Enabled");
+  Press({"Modes/2"});
+  EXPECT_EQ(about.text,
+            "Enemy Speed: Fast\nEnvironment: Dangerous traps, increased "
+            "darkness\nBonus Day: Disabled");
+  EXPECT_TRUE(game.Get<Toggle>("Pari option").IsOn()) << "back as it was when the menu was made";
 }
 
 TEST_F(Home, ThePlayMenusOwnBackstoryStartsAGameToo) {
@@ -206,11 +234,14 @@ TEST_F(Home, TheFirstQualityGoesByMemory) {
   device.graphicsMemoryMb = 3000;
   Visit();
   EXPECT_EQ(Service<Renderer>().Quality(), 1);
-  game.RunFor(2.1F);
+  game.RunFor(1.9F);
+  EXPECT_EQ(SettingFrame::Instance->SelectedQuality, 1) << "two seconds after the start";
+  game.RunFor(0.2F);
   EXPECT_EQ(SettingFrame::Instance->SelectedQuality, 0);
 
   for (const auto& [platform, ram, vram, level] : {std::tuple{Platform::Android, 7000, 7000, 2},
                                                    {Platform::Android, 6999, 9000, 1},
+                                                   {Platform::Android, 4000, 4000, 1},
                                                    {Platform::Android, 9000, 3999, 0},
                                                    {Platform::IOS, 3000, 3000, 2},
                                                    {Platform::IOS, 3000, 2000, 1},
@@ -222,6 +253,13 @@ TEST_F(Home, TheFirstQualityGoesByMemory) {
     game.Step(2);
     EXPECT_EQ(Service<Renderer>().Quality(), level) << ram << " and " << vram;
   }
+
+  device.platform = Platform::Editor;  // Held low there, whatever is picked.
+  AutoQualityAdjuster::Instance->ResetQaulityCount = 0;
+  SettingFrame::Instance->QualitySelectChange(2);
+  EXPECT_EQ(Service<Renderer>().Quality(), 0);
+  EXPECT_EQ(preferences.GetInt("QualityValue"), 2);
+  EXPECT_EQ(AutoQualityAdjuster::Instance->ResetQaulityCount, 3) << "a pick starts the count anew";
 }
 
 TEST_F(Home, ASlowGameIsResetThriceAndThenLowered) {
