@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Dropdown.h"
@@ -53,6 +54,12 @@ TEST_F(KitTest, PairedDoorsMoveTogetherAndRestBetweenTries) {
 
   right.TryToOpen();
   EXPECT_FALSE(left.isOpened || right.isOpened);
+  game_.RunFor(0.9F);
+  left.TryToOpen();
+  EXPECT_FALSE(left.isOpened || right.isOpened) << "a second between tries";
+  game_.RunFor(0.2F);
+  left.TryToOpen();
+  EXPECT_TRUE(left.isOpened && right.isOpened);
 }
 
 TEST_F(KitTest, ALockedDoorTellsNoKeyFromTheWrongOne) {
@@ -66,11 +73,48 @@ TEST_F(KitTest, ALockedDoorTellsNoKeyFromTheWrongOne) {
   door.TryToOpen();
   EXPECT_EQ(warning.text, "Wrong Key!");
   EXPECT_TRUE(door.isLocked && Hero().Hand_Key->Active());
+
+  Hero().Take_Key_OnHand(door.KeyID_ToOpen);
+  game_.RunFor(1.1F);
+  door.TryToOpen();
+  EXPECT_FALSE(door.isLocked || Hero().Hand_Key->Active());
+  game_.RunFor(0.4F);
+  EXPECT_FALSE(door.isOpened);
+  game_.RunFor(0.2F);
+  EXPECT_TRUE(door.isOpened) << "half a second after the key turns";
+}
+
+TEST_F(KitTest, ADrawerAsksForItsKeyAndClosesOnEveryTap) {
+  auto& drawer = game_.Get<DrawerScript>("Drawer");
+  const Text& warning = *GameCanvas::Instance->Panel_WarningPanel->GetInChildren<Text>();
+  const auto& key = *game_.Find("Ward key").Get<Collider>();
+  drawer.Interact();
+  EXPECT_EQ(warning.text, "Locked! Find the key.");
+
+  Hero().Take_Key_OnHand(drawer.KeyID_ToOpen);
+  game_.RunFor(1.1F);
+  drawer.Interact();
+  EXPECT_TRUE(drawer.isOpened && !drawer.isLocked);
+  game_.RunFor(0.9F);
+  EXPECT_FALSE(key.Enabled());
+  game_.RunFor(0.2F);
+  EXPECT_TRUE(key.Enabled()) << "within reach once the drawer is out";
+  for (const bool opened : {false, true, false, false}) {
+    drawer.Interact();
+    EXPECT_EQ(drawer.isOpened, opened) << "it closes at once, and opens a second after it last did";
+  }
 }
 
 TEST_F(KitTest, ThePadlockComparesByTheShorterWayRound) {
   StandAt("Chest");
   auto& dial = game_.Get<LockManager>("Padlock");
+  dial.offset = 90;
+  float widest = 0;
+  for (int frame = 0; frame < 4 * 30; ++frame, game_.Step()) {
+    widest = std::max(widest, std::abs(dial.angle));
+  }
+  EXPECT_NEAR(widest, 80, 3.5F) << "the needle turns back at 80 degrees either way";
+
   dial.offset = 0;
   dial.lockItem->SetLocalRotation(Euler(0, 0, -5));
   dial.angle = 15;
@@ -78,7 +122,9 @@ TEST_F(KitTest, ThePadlockComparesByTheShorterWayRound) {
   EXPECT_TRUE(dial.isLocked && dial.selected);
 
   dial.angle = 10;
-  game_.RunFor(2.1F);
+  game_.RunFor(1.9F);
+  EXPECT_TRUE(dial.selected) << "a miss holds the needle for two seconds";
+  game_.RunFor(0.2F);
   game_.Tap(Key::MouseLeft);
   EXPECT_TRUE(dial.treasureScript->isOpened);
 }
@@ -135,7 +181,10 @@ TEST_F(KitTest, ADemonClawsEveryTwoSecondsAsHardAsTheDifficultySays) {
     AdvancedGameManager::Instance->Difficulty = difficulty;
     Hero().Health = 100;
     DemonScript& demon = SpawnDemon(2.5F);
+    ASSERT_TRUE(game_.RunUntil([&] { return demon.currentStatus == BehoviourType::Attacking; }, 5));
+    const float swung = Time::Now();
     ASSERT_TRUE(game_.RunUntil([] { return Hero().Health < 100; }, 5)) << difficulty;
+    EXPECT_NEAR(Time::Now() - swung, 0.5F, 0.05F) << "the blow lands half a second into the swing";
     game_.RunFor(1.8F);
     EXPECT_EQ(Hero().Health, 100 - damage);
     game_.RunFor(1);
@@ -150,7 +199,11 @@ TEST_F(KitTest, AHardDemonKeepsItsPaceUntilItRecoversFromAHit) {
   AdvancedGameManager::Instance->Difficulty = 2;
   DemonScript& demon = SpawnDemon(20);
   const float start = demon.agent->speed;
+  const float health = demon.health;
+  const float range = demon.ChaseRange;
   game_.RunFor(0.2F);
+  EXPECT_EQ(demon.health, health + 20);
+  EXPECT_EQ(demon.ChaseRange, range * 1.5F);
   demon.ChaseRange = 0;
   bool patrolled = false;
   for (int frame = 0; frame < 30 * 40; ++frame) {
@@ -164,6 +217,15 @@ TEST_F(KitTest, AHardDemonKeepsItsPaceUntilItRecoversFromAHit) {
   game_.RunFor(0.6F);
   EXPECT_EQ(demon.currentStatus, BehoviourType::Idle);
   EXPECT_FLOAT_EQ(demon.agent->speed, start);
+
+  demon.GetDamageByPistolOrBaseBallStick(demon.health);
+  demon.GetDamageByPistolOrBaseBallStick(10);
+  EXPECT_EQ(demon.health, 0) << "the dead take no more hits";
+  const Ref<SceneObject> body(&demon.Object());
+  game_.RunFor(2.9F);
+  EXPECT_TRUE(body && demon.currentStatus == BehoviourType::Dead);
+  game_.RunFor(0.2F);
+  EXPECT_FALSE(body);
 }
 
 TEST_F(KitTest, ADemonIgnoresAHiddenPlayerUnlessItIsRightBesideHim) {
