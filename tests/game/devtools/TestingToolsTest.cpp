@@ -103,8 +103,8 @@ TEST_F(TestingToolsTest, TheHiddenSwitchCountsBurstsOfTaps) {
     float gap;
     bool consoleShown;
     int screenshots;
-  } bursts[] = {
-      {3, 0.3F, false, 0}, {3, 0, true, 0}, {2, 0, true, 1}, {4, 0, true, 1}, {3, 0.6F, true, 1}};
+  } bursts[] = {{3, 0.3F, false, 0}, {3, 0, true, 0},      {2, 0, true, 1},
+                {4, 0, true, 1},     {3, 0.42F, false, 1}, {3, 0.6F, false, 1}};
   for (const auto& burst : bursts) {
     for (int tap = 0; tap < burst.taps; ++tap) {
       game.TapAt(Service<Ui>().CenterOf(game.Find("Hidden switch")));

@@ -102,6 +102,8 @@ TEST_F(OnAndroid, APhotoIsARealJpegAndLeavesTheGameRunning) {
   EXPECT_EQ(picture.width, 64);
   EXPECT_GT(picture.At(32, 24).r, picture.At(32, 24).g + 100);
   EXPECT_THAT(android.calls, Contains(StartsWith("currentActivity.requestPermissions")));
+  for (const char* toast : {"\"Saving Image\"", "\"Image saved in your gallery\""})
+    EXPECT_THAT(android.calls, Contains(testing::HasSubstr(toast)));
   EXPECT_THAT(TakeCalls(),
               Contains("android.media.MediaScannerConnection.scanFile(currentActivity, [\"" + path +
                        "\"], [\"image/jpeg\"], null)"));

@@ -1,9 +1,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/items/ItemBase.h"
 #include "game/kit/Containers.h"
@@ -12,6 +14,7 @@
 #include "game/kit/LadderScript.h"
 #include "game/kit/LockManager.h"
 #include "game/kit/SaverScript.h"
+#include "game/kit/ShakableObject.h"
 #include "game/player/AdvancedGameManager.h"
 #include "game/player/PlayerFixture.h"
 
@@ -64,9 +67,13 @@ TEST_F(KitTest, PairedDoorsMoveTogetherAndRestBetweenTries) {
 
 TEST_F(KitTest, ALockedDoorTellsNoKeyFromTheWrongOne) {
   auto& door = game_.Get<DoorScript>("Ward door/Leaf");
+  const auto& wobble = game_.Get<ShakableObject>("Ward door/Leaf");
   const Text& warning = *GameCanvas::Instance->Panel_WarningPanel->GetInChildren<Text>();
   door.TryToOpen();
   EXPECT_EQ(warning.text, "Locked. Find the key!");
+  EXPECT_FLOAT_EQ(std::abs(wobble.amount), 0.1F);
+  game_.Step();
+  EXPECT_FLOAT_EQ(std::abs(wobble.amount), 0.1F * 0.975F) << "the wobble dies away";
 
   Hero().Take_Key_OnHand(door.KeyID_ToOpen + 1);
   game_.RunFor(1.1F);
@@ -173,6 +180,13 @@ TEST_F(KitTest, EachEntranceEffectWaitsForThePlayerAndThenMovesItsObject) {
     EXPECT_GT(Distance(object.Position(), start), 0.5F) << path;
     EXPECT_GT(object.Position().y, -0.01F) << path;
   }
+  // The last fired 2.2 s ago, once, and stays ten seconds.
+  const Ref<SceneObject> trigger(&game_.Find("Bursting stack/Entrance"));
+  EXPECT_FALSE(Ref(trigger->Get<BoxCollider>())->Enabled());
+  game_.RunFor(7.5F);
+  EXPECT_TRUE(trigger);
+  game_.RunFor(0.6F);
+  EXPECT_FALSE(trigger);
 }
 
 TEST_F(KitTest, ADemonClawsEveryTwoSecondsAsHardAsTheDifficultySays) {
@@ -265,6 +279,25 @@ TEST_F(KitTest, TheSettingsOfThePausePanelAreStored) {
   const Vec3 turned = Camera::Main()->Object().Forward();
   EXPECT_TRUE(std::isfinite(turned.x) && std::isfinite(turned.y) && std::isfinite(turned.z));
   EXPECT_GT(AngleBetween(ahead, turned), 0.5F) << "a stored factor nobody could set reads as 1";
+}
+
+TEST(KitMenu, TheBarCountsUpWhileTheWingLoadsAndThenOffersIt) {
+  Harness game{{.frameTime = 1.0F / 30}};
+  Pilot pilot{game};
+  Time::SetScale(0);
+  game.Load("Scene_MainMenu");
+  game.Step();
+  EXPECT_EQ(Time::Scale(), 1);
+  pilot.Press(game.Find("Play button"));
+  const Text& percentage = game.Get<Text>("Percentage");
+  ASSERT_TRUE(game.RunUntil([&] { return percentage.text == "%50"; }, 5));
+  EXPECT_EQ(game.Get<Image>("Bar").fillAmount, 0.5F);
+  EXPECT_FALSE(game.Find("Start button").Active());
+  ASSERT_TRUE(game.RunUntil([&] { return game.Find("Start button").Active(); }, 5));
+  EXPECT_EQ(percentage.text, "%100");
+  EXPECT_FALSE(percentage.Object().Active());
+  pilot.Press(game.Find("Start button"));
+  EXPECT_TRUE(game.RunUntil([&] { return game.world.SceneName() == "KitScene"; }, 5));
 }
 
 }  // namespace
