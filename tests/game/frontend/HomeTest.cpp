@@ -46,10 +46,14 @@ TEST_F(Home, NoticesRunOnceARunAndTermsOnceADevice) {
   EXPECT_TRUE(Shown("Close support button"));
 
   Visit();
-  EXPECT_FALSE(Shown("Disclaimer") || Shown("Terms pop-up"));
+  EXPECT_FALSE(Shown("Disclaimer") || Shown("Terms pop-up") || Shown("Phone game pop-up"));
   game.Tap(Key::Escape);
   Press({"Leave button"});
   EXPECT_TRUE(device.quitRequested);
+
+  device.platform = Platform::Windows;
+  Visit();
+  EXPECT_TRUE(Shown("Phone game pop-up"));
 }
 
 TEST_F(Home, TheFirstBackstoryCannotBeSkippedAndOnlyItsEndDropsTheCheckpoint) {
@@ -173,6 +177,7 @@ TEST(HomeSettings, SurviveARestartAndFallBackWhenOutOfRange) {
   };
   run([](Harness& game, Pilot& pilot) {
     EXPECT_EQ(Service<Preferences>().GetFloat("SFX Volume"), -15);
+    EXPECT_EQ(game.Get<Text>("Settings frame/Version").text, "Version " + Service<Device>().appVersion);
     for (const char* control :
          {"Accept button", "Settings button", "High/Choice button", "Noir/Style button",
           "Sound tab", "Volume slider", "Music slider"}) {
@@ -203,7 +208,15 @@ TEST(StoredSettings, AFloatNoSliderCouldSetReadsAsUsualAndTheRestOfTheFileIsKept
   const std::string path = folder.Path() + "/preferences.json";
   Harness game;
   Preferences& preferences = Service<Preferences>();
+  // As the sliders have them.
+  const std::map<std::string_view, std::array<float, 3>> expected{
+      {"OverallVolume", {1, 0, 1}},       {"Game Music Volume", {-10, -60, 0}},
+      {"VFX Volume", {-15, -60, 0}},      {"SFX Volume", {-15, -60, 0}},
+      {"Voice Over Volume", {0, -60, 0}}, {"CameraSensitivity", {1, 0.1F, 2}},
+      {"MouseSensivity", {1, 0.2F, 2}}};
   for (const StoredSettings::StoredFloat& setting : StoredSettings::StoredFloats()) {
+    EXPECT_EQ((std::array{setting.usual, setting.least, setting.most}), expected.at(setting.key))
+        << setting.key;
     const double least = setting.least;
     const double most = setting.most;
     const float within = std::lerp(setting.least, setting.most, 0.75F);
