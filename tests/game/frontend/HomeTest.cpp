@@ -62,6 +62,7 @@ TEST_F(Home, TheFirstBackstoryCannotBeSkippedAndOnlyItsEndDropsTheCheckpoint) {
   Press({"Play button", "New game button", "Velko", "Done button"});
   game.RunFor(10);
   EXPECT_FALSE(Shown("Backstory/Skip button"));
+  EXPECT_TRUE(Shown("Velko's photograph") && !Shown("Ravik's photograph"));
   EXPECT_EQ(AudioManager2D::instance->StoryTellPack.MainAudioSource->clip->Name(),
             "velko-backstory");
   EXPECT_NEAR(Paragraph().text.size(), 10 / 0.07, 6);
@@ -80,6 +81,7 @@ TEST_F(Home, TheFirstBackstoryCannotBeSkippedAndOnlyItsEndDropsTheCheckpoint) {
   game.Get<Button>("Backstory/Skip button").OnClick.Raise();
   EXPECT_EQ(preferences.GetInt("PlayCount"), 2) << "a double tap starts one game";
   EXPECT_FALSE(AudioManager2D::instance->StoryTellPack.MainAudioSource->IsPlaying());
+  EXPECT_TRUE(Shown("Ravik's photograph") && !Shown("Velko's photograph"));
   EXPECT_TRUE(game.Get<Text>("Backstory/Paragraph").text.ends_with("लौटूँगा।"));
 }
 
