@@ -8,6 +8,7 @@
 #include "game/frontend/AcceptTermsPanel.h"
 #include "game/frontend/ConsoleX.h"
 #include "game/frontend/Home.h"
+#include "game/frontend/MiniSupportPanel.h"
 #include "game/frontend/TakePhoto.h"
 #include "game/frontend/Tost.h"
 
@@ -84,6 +85,15 @@ TEST_F(OnAndroid, TheLogIsSharedOnceUntilTheGameIsBack) {
   game.Step();
   ConsoleX::D->Share();
   EXPECT_EQ(TakeCalls(), sheet);
+
+  // The support panel's share waits for nothing, so two taps give two sheets.
+  auto& support = game.Get<MiniSupportPanel>("Support");
+  support.ShareClickCE();
+  support.ShareClickCE();
+  game.Step(2);
+  const Texts calls = TakeCalls();
+  EXPECT_EQ(std::ranges::count(calls, "Intent.putExtra(EXTRA_SUBJECT, \"Play Quorvale now\")"), 2);
+  EXPECT_EQ(std::ranges::count(calls, sheet.back()), 2);
 }
 
 TEST_F(OnAndroid, APhotoIsARealJpegAndLeavesTheGameRunning) {
