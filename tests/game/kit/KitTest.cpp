@@ -11,6 +11,7 @@
 #include "game/kit/Containers.h"
 #include "game/kit/DemonScript.h"
 #include "game/kit/DoorScript.h"
+#include "game/kit/EnemySpawnerScript.h"
 #include "game/kit/LadderScript.h"
 #include "game/kit/LockManager.h"
 #include "game/kit/SaverScript.h"
@@ -240,6 +241,21 @@ TEST_F(KitTest, AHardDemonKeepsItsPaceUntilItRecoversFromAHit) {
   EXPECT_TRUE(body && demon.currentStatus == BehoviourType::Dead);
   game_.RunFor(0.2F);
   EXPECT_FALSE(body);
+}
+
+TEST_F(KitTest, WithNoPauseTheSpawnerRefillsOneDemonAFrameUpToItsCount) {
+  auto& spawner = game_.Get<EnemySpawnerScript>("Spawner");
+  spawner.MaxDemonCountAlive = 3;
+  spawner.EnemyBornPeriod = 0;
+  spawner.canSpawn = true;
+  for (const int alive : {1, 2, 3, 3}) {
+    game_.Step();
+    EXPECT_EQ(spawner.Demons.size(), alive);
+  }
+  spawner.Demons.front()->Destroy();
+  game_.Step(3);
+  EXPECT_EQ(spawner.Demons.size(), 3);
+  EXPECT_NE(Ref(spawner.Demons.front()->Get<DemonScript>())->enemyType, EnemyType::Random);
 }
 
 TEST_F(KitTest, ADemonIgnoresAHiddenPlayerUnlessItIsRightBesideHim) {
