@@ -50,6 +50,11 @@ TEST_F(Home, NoticesRunOnceARunAndTermsOnceADevice) {
   game.Tap(Key::Escape);
   Press({"Leave button"});
   EXPECT_TRUE(device.quitRequested);
+  device.quitRequested = false;
+  game.Tap(Key::Escape);  // The back key closes the pop-up as it opened it.
+  EXPECT_FALSE(Shown("Exit pop-up"));
+  Press({"Exit button"});
+  EXPECT_TRUE(device.quitRequested);
 
   device.platform = Platform::Windows;
   Visit();
@@ -179,7 +184,8 @@ TEST(HomeSettings, SurviveARestartAndFallBackWhenOutOfRange) {
   };
   run([](Harness& game, Pilot& pilot) {
     EXPECT_EQ(Service<Preferences>().GetFloat("SFX Volume"), -15);
-    EXPECT_EQ(game.Get<Text>("Settings frame/Version").text, "Version " + Service<Device>().appVersion);
+    EXPECT_EQ(game.Get<Text>("Settings frame/Version").text,
+              "Version " + Service<Device>().appVersion);
     for (const char* control :
          {"Accept button", "Settings button", "High/Choice button", "Noir/Style button",
           "Sound tab", "Volume slider", "Music slider"}) {

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "game/kit/EnemySpawnerScript.h"
 #include "game/kit/LadderScript.h"
 #include "game/kit/LockManager.h"
+#include "game/kit/NoteScript.h"
 #include "game/kit/SaverScript.h"
 #include "game/kit/ShakableObject.h"
 #include "game/player/AdvancedGameManager.h"
@@ -111,6 +113,27 @@ TEST_F(KitTest, ADrawerAsksForItsKeyAndClosesOnEveryTap) {
     drawer.Interact();
     EXPECT_EQ(drawer.isOpened, opened) << "it closes at once, and opens a second after it last did";
   }
+}
+
+TEST_F(KitTest, ANoteShowsOnceAndComesBackWhenClosedAndACabinetOpensOnce) {
+  auto& note = game_.Get<NoteScript>("Note");
+  note.Read();
+  note.Read();
+  EXPECT_TRUE(GameCanvas::Instance->Panel_Note->Active() && note.isReading);
+  EXPECT_FALSE(note.meshRenderer->Enabled());
+  GameCanvas::Instance->Hide_Note();
+  EXPECT_FALSE(note.isReading || GameCanvas::Instance->Panel_Note->Active());
+  EXPECT_TRUE(note.meshRenderer->Enabled() && Ref(note.Object().Get<Collider>())->Enabled());
+
+  const Ref<CabinetScript> cabinet = game_.Find("Cabinet").Get<CabinetScript>();
+  const auto& bat = *game_.Find("Bat").Get<Collider>();
+  cabinet->Open();
+  cabinet->Open();
+  game_.RunFor(0.9F);
+  EXPECT_TRUE(cabinet && !bat.Enabled());
+  game_.RunFor(0.2F);
+  EXPECT_TRUE(bat.Enabled());
+  EXPECT_FALSE(cabinet) << "its work is done";
 }
 
 TEST_F(KitTest, ThePadlockComparesByTheShorterWayRound) {
