@@ -72,6 +72,7 @@ TEST_F(Home, TheFirstBackstoryCannotBeSkippedAndOnlyItsEndDropsTheCheckpoint) {
             "velko-backstory");
   EXPECT_NEAR(Paragraph().text.size(), 10 / 0.07, 6);
   EXPECT_EQ(preferences.GetString("Saved Checkpoint"), "CheckPoint_1");
+  EXPECT_EQ(preferences.GetInt("PlayCount"), 0);
   const std::string& story = ShowBackstoryHandler::Instance->VelkoBackStoryText->text;
   ASSERT_TRUE(game.RunUntil([&] { return Paragraph().text == story; }, 25));
   const float typed = Time::Now();

@@ -68,6 +68,23 @@ TEST_F(KitTest, PairedDoorsMoveTogetherAndRestBetweenTries) {
   EXPECT_TRUE(left.isOpened && right.isOpened);
 }
 
+// The search for a partner reaches from a door's hinge to the nearest part of another leaf.
+TEST_F(KitTest, DoorsPairWithinFourMetresOfTheOthersLeaf) {
+  const Prefab& prefab = *LoadAsset<Prefab>("kit/door");
+  const float leafStart = 0.53F - 1.1F / 2;
+  float away = 100;  // Each pair far from the wing and from the last.
+  for (const auto& [apart, paired] : {std::pair{3.95F, true}, {4.05F, false}}) {
+    const Vec3 hinge{away += 50, 0, 100};
+    auto& tried = *Instantiate(prefab, hinge).GetInChildren<DoorScript>();
+    auto& other =
+        *Instantiate(prefab, hinge + kRight * (apart - leafStart)).GetInChildren<DoorScript>();
+    game_.Step();
+    tried.TryToOpen();
+    EXPECT_TRUE(tried.isOpened);
+    EXPECT_EQ(other.isOpened, paired) << apart;
+  }
+}
+
 TEST_F(KitTest, ALockedDoorTellsNoKeyFromTheWrongOne) {
   auto& door = game_.Get<DoorScript>("Ward door/Leaf");
   const auto& wobble = game_.Get<ShakableObject>("Ward door/Leaf");
@@ -302,6 +319,9 @@ TEST_F(KitTest, TheSettingsOfThePausePanelAreStored) {
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_EQ(game_.Get<Dropdown>("Difficulty").Value(), 1);
   EXPECT_EQ(game_.Get<Slider>("Mouse slider").Value(), 1);
+  game_.Get<Slider>("Mouse slider").SetValue(1.5F);
+  EXPECT_EQ(Service<Preferences>().GetFloat("MouseSensivity"), 1.5F);
+  game_.Get<Slider>("Mouse slider").SetValue(1);
   game_.Get<Dropdown>("Difficulty").SetValue(2);
   pilot_.Press(game_.Find("Sound toggle"));
   EXPECT_EQ(Service<Preferences>().GetInt("Difficulty"), 2);
@@ -328,6 +348,11 @@ TEST(KitMenu, TheBarCountsUpWhileTheWingLoadsAndThenOffersIt) {
   game.Step();
   EXPECT_EQ(Time::Scale(), 1);
   pilot.Press(game.Find("Play button"));
+  game.RunFor(0.9F);
+  EXPECT_TRUE(game.Find("Menu/Loading panel").Active());
+  EXPECT_FALSE(game.world.Loading()) << "the load begins a second after the tap";
+  game.RunFor(0.2F);
+  EXPECT_TRUE(game.world.Loading());
   const Text& percentage = game.Get<Text>("Percentage");
   ASSERT_TRUE(game.RunUntil([&] { return percentage.text == "%50"; }, 5));
   EXPECT_EQ(game.Get<Image>("Bar").fillAmount, 0.5F);
