@@ -88,7 +88,14 @@ TEST_F(TestingToolsTest, TheConsoleExplainsWhatItCannotDo) {
   Type("SetPlayerPostion");
   EXPECT_THAT(game.TakeErrors(), testing::ElementsAre("HeroPlayerScript Instance is null!"));
   Type("help");
-  EXPECT_THAT(Transcript(), HasSubstr("UnhidePlayer: Un Hide Player"));
+  for (const char* line :
+       {"SetPariEnable: set pari states", "SetPariDisable: set pari states",
+        "SetDoctorEnable: set doctor states", "SetDoctorDisable: set doctor states",
+        "SetPlayerPostion: set player postion in coridor", "HidePlayer: hide player \n",
+        "UnhidePlayer: Un Hide Player", "DoorsForceOn: Force access all door active",
+        "DoorsForceOff: Force Access All Door deactive"}) {
+    EXPECT_THAT(Transcript(), HasSubstr(line));
+  }
 }
 
 TEST_F(TestingToolsTest, TheHiddenSwitchCountsBurstsOfTaps) {
