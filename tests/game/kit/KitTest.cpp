@@ -1,8 +1,11 @@
+#include <ranges>
+
 #include "engine/audio/Audio.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Dropdown.h"
@@ -13,6 +16,7 @@
 #include "game/kit/DemonScript.h"
 #include "game/kit/DoorScript.h"
 #include "game/kit/EnemySpawnerScript.h"
+#include "game/kit/Flickers.h"
 #include "game/kit/LadderScript.h"
 #include "game/kit/LockManager.h"
 #include "game/kit/NoteScript.h"
@@ -151,6 +155,43 @@ TEST_F(KitTest, ANoteShowsOnceAndComesBackWhenClosedAndACabinetOpensOnce) {
   game_.RunFor(0.2F);
   EXPECT_TRUE(bat.Enabled());
   EXPECT_FALSE(cabinet) << "its work is done";
+}
+
+// Bursts of three to seven blinks, with two to four seconds of steady light before each.
+TEST_F(KitTest, AFailingTubeBlinksInBurstsBetweenSpellsOfLight) {
+  const Light& glare = game_.Get<Light>("Failing tube/Glare");
+  std::vector<std::pair<float, int>> bursts;  // When each began, and its blinks.
+  float lastDark = -10;
+  bool wasDark = false;
+  for (int frame = 0; frame < 30 * 40; ++frame, game_.Step()) {
+    const bool dark = glare.intensity == 0;
+    if (dark && !wasDark) {
+      if (Time::Now() - lastDark > 1) bursts.emplace_back(Time::Now() - lastDark, 0);
+      ++bursts.back().second;
+    }
+    if (dark) lastDark = Time::Now();
+    wasDark = dark;
+  }
+  ASSERT_GT(bursts.size(), 6);
+  for (const auto& [lit, blinks] : bursts | std::views::drop(1)) {
+    EXPECT_GE(lit, 2 - 0.04F);
+    EXPECT_LE(lit, 4 + 2 * 0.15F + 0.04F);
+    EXPECT_GE(blinks, 3);
+    EXPECT_LE(blinks, 7);
+  }
+  EXPECT_EQ(glare.intensity == 0 ? 2 : glare.intensity, 2) << "it always comes back as bright";
+}
+
+TEST_F(KitTest, AFlickeringBulbFlickersForASecondAndIsLitAfter) {
+  auto& bulb = game_.Get<FlickableObject>("Restless bulb/Glare");
+  const Light& glare = *bulb.Object().Get<Light>();
+  EXPECT_FLOAT_EQ(glare.range, 9 / 1.5F);
+  bulb.FlickerNow();
+  int darkFrames = 0;
+  for (int frame = 0; frame < 27; ++frame, game_.Step()) darkFrames += glare.Enabled() ? 0 : 1;
+  EXPECT_GT(darkFrames, 3);
+  game_.RunFor(0.6F);  // A last blink may begin just before the second is up.
+  for (int frame = 0; frame < 30; ++frame, game_.Step()) ASSERT_TRUE(glare.Enabled()) << frame;
 }
 
 TEST_F(KitTest, ThePadlockComparesByTheShorterWayRound) {
