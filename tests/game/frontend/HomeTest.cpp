@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/AudioManager2D.h"
@@ -187,6 +188,20 @@ TEST(HomeSettings, SurviveARestartAndFallBackWhenOutOfRange) {
     EXPECT_EQ(Service<Preferences>().GetFloat("SFX Volume"), -15);
     EXPECT_EQ(game.Get<Text>("Settings frame/Version").text,
               "Version " + Service<Device>().appVersion);
+    // A stored value is held to the range of its slider.
+    for (const auto& [slider, key] : {std::pair{"Volume slider", "OverallVolume"},
+                                      {"Music slider", "Game Music Volume"},
+                                      {"Ambience slider", "VFX Volume"},
+                                      {"Effects slider", "SFX Volume"},
+                                      {"Voices slider", "Voice Over Volume"},
+                                      {"Sensitivity slider", "CameraSensitivity"}}) {
+      const Slider& control = game.Get<Slider>(slider);
+      const auto& setting = *std::ranges::find(
+          StoredSettings::StoredFloats(), std::string_view(key), &StoredSettings::StoredFloat::key);
+      EXPECT_EQ(std::pair(control.minValue, control.maxValue),
+                std::pair(setting.least, setting.most))
+          << slider;
+    }
     for (const char* control :
          {"Accept button", "Settings button", "High/Choice button", "Noir/Style button",
           "Sound tab", "Volume slider", "Music slider"}) {

@@ -24,6 +24,7 @@
 #include "game/kit/ShakableObject.h"
 #include "game/player/AdvancedGameManager.h"
 #include "game/player/PlayerFixture.h"
+#include "game/ui/StoredSettings.h"
 
 namespace Quorvale {
 namespace {
@@ -360,6 +361,12 @@ TEST_F(KitTest, TheSettingsOfThePausePanelAreStored) {
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_EQ(game_.Get<Dropdown>("Difficulty").Value(), 1);
   EXPECT_EQ(game_.Get<Slider>("Mouse slider").Value(), 1);
+  const auto& factor =
+      *std::ranges::find(StoredSettings::StoredFloats(), std::string_view("MouseSensivity"),
+                         &StoredSettings::StoredFloat::key);
+  EXPECT_EQ(game_.Get<Slider>("Mouse slider").minValue, factor.least)
+      << "the stored factor's range";
+  EXPECT_EQ(game_.Get<Slider>("Mouse slider").maxValue, factor.most);
   game_.Get<Slider>("Mouse slider").SetValue(1.5F);
   EXPECT_EQ(Service<Preferences>().GetFloat("MouseSensivity"), 1.5F);
   game_.Get<Slider>("Mouse slider").SetValue(1);
