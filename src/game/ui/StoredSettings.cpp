@@ -9,6 +9,9 @@
 namespace Quorvale::StoredSettings {
 namespace {
 
+// The ranges of the level sliders, in decibels, and of the kit's look slider.
+constexpr float kQuietestLevel = -60;
+constexpr float kLoudestLevel = 0;
 constexpr float kMouseSensitivityMin = 0.2F;
 constexpr float kMouseSensitivityMax = 2;
 

@@ -19,9 +19,6 @@ inline constexpr const char* kOverallVolume = "OverallVolume";
 // In decibels. The mixer's parameters have the same names.
 inline constexpr std::array kMixerVolumes{"Game Music Volume", "VFX Volume", "SFX Volume",
                                           "Voice Over Volume"};
-// The range of the level sliders.
-inline constexpr float kQuietestLevel = -60;
-inline constexpr float kLoudestLevel = 0;
 
 inline constexpr const char* kCameraSensitivity = "CameraSensitivity";
 inline constexpr float kCameraSensitivityDefault = 1;
