@@ -22,14 +22,22 @@ using testing::MatchesRegex;
 using testing::StartsWith;
 
 TEST_F(Home, LinksOpenOnlyWebAddressesAndSharingCopiesOnADesktop) {
+  addresses.termsPage = "https://terms.invalid/";
+  addresses.privacyPage = "https://privacy.invalid/";
   addresses.storePage = "https://store.invalid/game";
   addresses.makerPage = "file:///bin/sh";
+  preferences.SetInt("TermsAreAccepted", 0);
   Visit();
+  Press({"Terms link", "Privacy link", "Refuse button"});
+  EXPECT_TRUE(device.quitRequested);
+  EXPECT_EQ(preferences.GetInt("TermsAreAccepted"), 0) << "refused, not accepted";
+  Press({"Accept button"});
   TakeToasts();
   Press({"Support/Rate", "Support/Feedback", "Support/Maker", "Support/Share"});
   game.Step(2);
-  EXPECT_THAT(handedOver, ElementsAre(addresses.storePage, EndsWith("on edge! \n\n Download now: " +
-                                                                    addresses.storePage)));
+  EXPECT_THAT(handedOver,
+              ElementsAre(addresses.termsPage, addresses.privacyPage, addresses.storePage,
+                          EndsWith("on edge! \n\n Download now: " + addresses.storePage)));
   EXPECT_THAT(TakeToasts(), ElementsAre("This link is not set", "This link cannot be opened",
                                         "Copied to the clipboard"));
 }
