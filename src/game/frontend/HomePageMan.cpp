@@ -114,7 +114,10 @@ Routine HomePageMan::Starting() {
     StartRoutine(FadeAway(notice, kFadeSeconds, Clock::Real));
   }
   co_await RealSeconds(kFadeSeconds + kHoldSeconds);
-  MiniSupportPanel->OpenBtn->OnClick.Raise();
+  // If he has already gone on to a frame, the panel waits for the page: opened now, it would peek
+  // out half hidden from under the frame.
+  NeedToShowMiniSupport = !isHomePageUIAccessabl;
+  if (isHomePageUIAccessabl) MiniSupportPanel->OpenBtn->OnClick.Raise();
 }
 
 }  // namespace Quorvale

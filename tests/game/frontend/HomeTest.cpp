@@ -33,15 +33,13 @@ TEST_F(Home, NoticesRunOnceARunAndTermsOnceADevice) {
   EXPECT_EQ(game.Get<CanvasGroup>("Headphone notice").alpha, 1);
   game.RunFor(2);
   EXPECT_FALSE(Shown("Black cover") || Shown("Close support button"));
+  ASSERT_TRUE(game.RunUntil([&] { return Shown("Close support button"); }, 1));
+  EXPECT_NEAR(Time::Now(Clock::Real) - visited, 8, 0.05F) << "the support panel opens by itself";
   EXPECT_FALSE(pilot.CanPress(game.Find("Play button"))) << "the terms come first";
 
-  // The support panel opens eight seconds in, even once he has gone on to the play menu.
   Press({"Accept button"});
   EXPECT_EQ(preferences.GetInt("TermsAreAccepted"), 1);
   Press({"Play button"});
-  ASSERT_TRUE(game.RunUntil([&] { return Shown("Close support button"); }, 1));
-  EXPECT_NEAR(Time::Now(Clock::Real) - visited, 8, 0.05F);
-  Press({"Play frame/Back button", "Play button"});
   EXPECT_FALSE(Shown("Close support button"));
   Press({"Play frame/Back button"});
   EXPECT_TRUE(Shown("Close support button"));
@@ -60,6 +58,17 @@ TEST_F(Home, NoticesRunOnceARunAndTermsOnceADevice) {
   device.platform = Platform::Windows;
   Visit();
   EXPECT_TRUE(Shown("Phone game pop-up"));
+}
+
+// Opened under a frame, the panel would peek out half hidden; it opens when the page is back.
+TEST_F(Home, TheSupportPanelWaitsForThePageIfThePlayerHasGoneOnBeforeItOpens) {
+  Visit();
+  game.RunFor(7.2F);
+  Press({"Play button"});
+  game.RunFor(1);
+  EXPECT_FALSE(Shown("Close support button"));
+  Press({"Play frame/Back button"});
+  EXPECT_TRUE(Shown("Close support button"));
 }
 
 TEST_F(Home, TheFirstBackstoryCannotBeSkippedAndOnlyItsEndDropsTheCheckpoint) {
