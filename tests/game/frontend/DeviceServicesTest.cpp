@@ -76,6 +76,9 @@ TEST_F(OnAndroid, ToastsAndClosesThroughTheActivity) {
 }
 
 TEST_F(OnAndroid, TheLogIsSharedOnceUntilTheGameIsBack) {
+  Visit();  // The console lasts the run, and another made with the scene gives way to it.
+  EXPECT_EQ(&game.Get<ConsoleX>("Log console"), ConsoleX::D.Get());
+  TakeCalls();
   ConsoleX::D->Log("one");
   ConsoleX::D->Share();
   game.input.FeedFocusLoss();
