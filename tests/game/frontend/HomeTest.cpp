@@ -279,6 +279,8 @@ TEST_F(Home, TheFirstQualityGoesByMemory) {
   device.memoryMb = 8000;
   device.graphicsMemoryMb = 3000;
   Visit();
+  Visit();  // The service lasts the run; the one made with the scene again gives way.
+  EXPECT_EQ(game.world.Root().GetAllInChildren<AutoQualityAdjuster>().size(), 1);
   EXPECT_EQ(Service<Renderer>().Quality(), 1);
   game.RunFor(1.9F);
   EXPECT_EQ(SettingFrame::Instance->SelectedQuality, 1) << "two seconds after the start";
