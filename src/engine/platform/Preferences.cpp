@@ -1,5 +1,7 @@
 #include "engine/platform/Preferences.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -25,12 +27,38 @@ std::optional<Preferences::Values> ReadValues(const std::string& path) {
   }
 }
 
+// The reader takes a number too large for any type (1e400) for a damaged file. It is only one
+// value, so it is read as none and the rest of the file kept.
+std::string WithoutOverflowingNumbers(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = at + 1;
+    if (text[at] == '"') {
+      while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+      end = std::min(end + 1, text.size());
+    } else if (text[at] == '-' || std::isdigit(static_cast<unsigned char>(text[at]))) {
+      end = std::min(text.find_first_not_of("+-.0123456789eE", at), text.size());
+      const std::string number(text.substr(at, end - at));
+      if (std::isinf(std::strtod(number.c_str(), nullptr))) {
+        kept += "null";
+        at = end;
+        continue;
+      }
+    }
+    kept.append(text.substr(at, end - at));
+    at = end;
+  }
+  return kept;
+}
+
 }  // namespace
 
 std::optional<Preferences::Values> Preferences::Parse(std::string_view text) {
   nlohmann::json stored;
   try {
-    stored = nlohmann::json::parse(text);
+    stored = nlohmann::json::parse(WithoutOverflowingNumbers(text));
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;
   }
@@ -93,8 +121,10 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
-  const float* value = Find<float>(key);
-  return value != nullptr ? *value : fallback;
+  if (const float* value = Find<float>(key)) return *value;
+  // A whole number is a float written without its point.
+  const int* whole = Find<int>(key);
+  return whole != nullptr ? static_cast<float>(*whole) : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {

@@ -27,7 +27,7 @@ class Preferences : public System {
   // Writes now if anything has changed. A failure is logged and leaves the old file whole.
   void Save();
 
-  // A stored value of another type reads as missing.
+  // A stored value of another type reads as missing, but for a whole number read as a float.
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;

@@ -73,8 +73,10 @@ Routine AutoQualityAdjuster::Watch(float wait) {
   constexpr float kSampleGap = 0.5F;
   constexpr float kLowestFrameRate = 20;
   co_await GameSeconds(wait);
-  const int current = StoredLevel();
-  if (current == 0) co_return;
+  // A level stored below the lowest counts as the lowest, which is never lowered further.
+  const int current =
+      Service<Preferences>().GetInt(StoredSettings::kQuality, StoredSettings::kDefaultQuality);
+  if (current <= 0) co_return;
 
   float sum = 0;
   for (int sample = 0; sample < kSamples; ++sample) {

@@ -114,7 +114,8 @@ Routine HomePageMan::Starting() {
     StartRoutine(FadeAway(notice, kFadeSeconds, Clock::Real));
   }
   co_await RealSeconds(kFadeSeconds + kHoldSeconds);
-  // If he has already gone on to a frame, the panel waits for the page rather than covering it.
+  // If he has already gone on to a frame, the panel waits for the page: opened now, it would peek
+  // out half hidden from under the frame.
   NeedToShowMiniSupport = !isHomePageUIAccessabl;
   if (isHomePageUIAccessabl) MiniSupportPanel->OpenBtn->OnClick.Raise();
 }

@@ -17,9 +17,7 @@ using namespace StoredSettings;
 
 const char* KeyOf(MixerGroup group) { return kMixerVolumes.at(static_cast<int>(group) - 1); }
 
-float StoredLevel(MixerGroup group) {
-  return Service<Preferences>().GetFloat(KeyOf(group), Audio::UsualVolume(group));
-}
+float StoredLevel(MixerGroup group) { return ReadFloat(KeyOf(group)); }
 
 void SetLevel(MixerGroup group, float decibels) {
   Service<Audio>().SetMixerVolume(KeyOf(group), decibels);
@@ -33,8 +31,7 @@ void GeneralSettingUIDS::Describe(Description<GeneralSettingUIDS>& type) {
 }
 
 void GeneralSettingUIDS::Initilize() {
-  const float value =
-      Service<Preferences>().GetFloat(kCameraSensitivity, kCameraSensitivityDefault);
+  const float value = ReadFloat(kCameraSensitivity);
   Log::Info("CameraSensitivity set {}", value);
   SensitivitySlider->minValue = kCameraSensitivityMin;
   SensitivitySlider->maxValue = kCameraSensitivityMax;
@@ -62,8 +59,7 @@ void AudioSettingUIDS::StoreMissingLevels() {
 void AudioSettingUIDS::Initilize() {
   using enum MixerGroup;
   using Self = AudioSettingUIDS;
-  Bind(*OverAllVolumeSlider, Service<Preferences>().GetFloat(kOverallVolume, 1),
-       &Self::OverAllVolumeChange);
+  Bind(*OverAllVolumeSlider, ReadFloat(kOverallVolume), &Self::OverAllVolumeChange);
   Bind(*GameSoundsSlider, StoredLevel(Music), &Self::GameMusicVolumeChange);
   Bind(*VFXSlider, StoredLevel(VFX), &Self::VFXVolumeChange);
   Bind(*SFXSlider, StoredLevel(SFX), &Self::SFXVolumeChange);

@@ -139,7 +139,11 @@ void DemonScript::Decide() {
 
 void DemonScript::Wander() {
   if (currentStatus != BehoviourType::Idle) {
-    if (currentStatus == BehoviourType::Chasing || agent->Arrived()) SetIdle();
+    if (currentStatus == BehoviourType::Chasing) {
+      SetIdle();
+    } else if (agent->Arrived()) {
+      StandStill();  // The idle spell that it ended goes on, so the next choice comes at once.
+    }
     return;
   }
   if (Time::Now() < lastIdleTime_ + idlePeriod_) return;
@@ -147,7 +151,7 @@ void DemonScript::Wander() {
     GoTo(Random::Pick(EnemySpawnerScript::Instance->Points_Demon)->Position(),
          BehoviourType::Patrolling);
   } else {
-    SetIdle();
+    StandStill();
     lastIdleTime_ = Time::Now();
   }
 }
@@ -158,10 +162,15 @@ void DemonScript::GoTo(const Vec3& point, BehoviourType status) {
   agent->SetDestination(point);
 }
 
+// Only a lost chase and a recovery give back the speed it started with, dropping the difficulty's.
 void DemonScript::SetIdle() {
+  StandStill();
+  agent->speed = initSpeed_;
+}
+
+void DemonScript::StandStill() {
   currentStatus = BehoviourType::Idle;
   agent->isStopped = true;
-  agent->speed = initSpeed_;
   idlePeriod_ = RollIdlePeriod();
 }
 

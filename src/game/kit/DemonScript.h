@@ -61,6 +61,7 @@ class DemonScript : public Component {
   void Wander();
   void GoTo(const Vec3& point, BehoviourType status);
   void SetIdle();
+  void StandStill();
 
   void Attack();
   Routine Claw();

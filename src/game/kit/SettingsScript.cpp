@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/player/AdvancedGameManager.h"
 #include "game/player/LookBase.h"
+#include "game/ui/StoredSettings.h"
 
 namespace Quorvale {
 
@@ -35,7 +36,7 @@ void SettingsScript::AddDifficultyOptions() {
 }
 
 void SettingsScript::GetMouseSlider() {
-  Slider_Mouse->SetValue(Service<Preferences>().GetFloat(LookBase::kSensitivityKey, 1));
+  Slider_Mouse->SetValue(StoredSettings::ReadFloat(LookBase::kSensitivityKey));
   Slider_Mouse->OnValueChanged.Add(this, &SettingsScript::ChangeMouse);
 }
 

@@ -1,11 +1,11 @@
 #include "game/player/LookBase.h"
 
 #include "engine/input/NamedInput.h"
-#include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Description.h"
 #include "game/player/AdvancedGameManager.h"
 #include "game/player/Touchpad.h"
+#include "game/ui/StoredSettings.h"
 
 namespace Quorvale {
 namespace {
@@ -48,7 +48,7 @@ void LookBase::AddLookInput() {
           ? Vec2(NamedAxis("Mouse X"), NamedAxis("Mouse Y"))
           : Vec2(Touchpad::Instance->HorizontalValue, Touchpad::Instance->VerticalValue) *
                 Time::Delta();
-  const float sensitivity = Service<Preferences>().GetFloat(kSensitivityKey, 1);
+  const float sensitivity = StoredSettings::ReadFloat(kSensitivityKey);
   h = std::fmod(h + input.x * horizontalRotationSpeed * sensitivity, 360.0F);
   v = std::clamp(v - input.y * verticalRotationSpeed * sensitivity, minVerticalAngle,
                  maxVerticalAngle);

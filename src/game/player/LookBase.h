@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/ui/StoredSettings.h"
 
 namespace Quorvale {
 
@@ -11,7 +12,7 @@ class Camera;
 class LookBase : public Component {
  public:
   // The stored factor on all look input.
-  static constexpr const char* kSensitivityKey = "MouseSensivity";
+  static constexpr const char* kSensitivityKey = StoredSettings::kMouseSensitivity;
 
   static void Describe(Description<LookBase>& type);
 

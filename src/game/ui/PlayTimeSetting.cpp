@@ -22,19 +22,18 @@ void PlayTimeSetting::Describe(Description<PlayTimeSetting>& type) {
 void PlayTimeSetting::Start() {
   using namespace StoredSettings;
   const PauseUIDS& menu = UIManager::Instance->PauseUI;
-  const auto& preferences = Service<Preferences>();
   styles_.SetUp(*menu.EnviroStyleArea, AllStyleVolumes, MainGlobalVolume);
 
   // Going through the sliders holds the stored values to their ranges.
   Slider& volume = *menu.OverAllVolumeSlider;
-  volume.SetValue(preferences.GetFloat(kOverallVolume, 1));
+  volume.SetValue(ReadFloat(kOverallVolume));
   volume.OnValueChanged.Add(this, &PlayTimeSetting::OverAllVolumeChange);
   Service<Audio>().masterVolume = volume.Value();
 
   Slider& sensitivity = *menu.SensitivitySlider;
   sensitivity.minValue = kCameraSensitivityMin;
   sensitivity.maxValue = kCameraSensitivityMax;
-  sensitivity.SetValue(preferences.GetFloat(kCameraSensitivity, kCameraSensitivityDefault));
+  sensitivity.SetValue(ReadFloat(kCameraSensitivity));
   sensitivity.OnValueChanged.Add(this, &PlayTimeSetting::CameraSensitivityChange);
   GameCanvas::Instance->CameraLookTouchPad->Sensitivity = sensitivity.Value();
 
@@ -53,7 +52,7 @@ void PlayTimeSetting::CameraSensitivityChange(float value) {
 
 void PlayTimeSetting::RefreshAudio() {
   for (const char* key : StoredSettings::kMixerVolumes) {
-    Service<Audio>().SetMixerVolume(key, Service<Preferences>().GetFloat(key, 0));
+    Service<Audio>().SetMixerVolume(key, StoredSettings::ReadFloat(key, 0));
   }
 }
 

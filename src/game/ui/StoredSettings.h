@@ -1,7 +1,9 @@
-// The preference keys and limits that the home scene's settings and the pause menu share.
+// The preference keys and limits that the home scene's settings and the pause menu share, and the
+// one table of every setting stored as a float.
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace Quorvale::StoredSettings {
 
@@ -22,5 +24,26 @@ inline constexpr const char* kCameraSensitivity = "CameraSensitivity";
 inline constexpr float kCameraSensitivityDefault = 1;
 inline constexpr float kCameraSensitivityMin = 0.1F;
 inline constexpr float kCameraSensitivityMax = 2;
+
+// The factor on all look input, set on the kit's settings screen.
+inline constexpr const char* kMouseSensitivity = "MouseSensivity";
+
+// A setting kept as a float: the value it has until one is chosen, and the range that its slider
+// can produce.
+struct StoredFloat {
+  std::string_view key;
+  float usual;
+  float least;
+  float most;
+};
+
+// Every float the game stores.
+const std::array<StoredFloat, 7>& StoredFloats();
+
+// The value stored under a key of the table. One that is missing, of another type, or that its
+// slider could never have produced (a file edited by hand or damaged) reads as the usual value, or
+// as `whenMissing` where a screen has a usual value of its own.
+float ReadFloat(std::string_view key);
+float ReadFloat(std::string_view key, float whenMissing);
 
 }  // namespace Quorvale::StoredSettings

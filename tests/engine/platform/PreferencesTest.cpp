@@ -59,10 +59,14 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypesAndAnotherTypeReadsAsMissing) {
   EXPECT_EQ(preferences.GetInt("volume", 7), 7);
   EXPECT_EQ(preferences.GetFloat("checkpoint", 7), 7);
 
-  WriteFile(path, R"({"huge": 99999999999, "vast": 1e300, "list": [1], "small": -3})");
+  WriteFile(path, R"({"huge": 99999999999, "vast": 1e300, "endless": -1e400, "list": [1],
+                      "small": -3, "1e400": "1e400 \" 1e400"})");
   preferences.Open(path);
-  EXPECT_FALSE(preferences.Has("huge") || preferences.Has("vast") || preferences.Has("list"));
+  EXPECT_FALSE(preferences.Has("huge") || preferences.Has("vast") || preferences.Has("list") ||
+               preferences.Has("endless"));
+  EXPECT_EQ(preferences.GetString("1e400"), "1e400 \" 1e400");
   EXPECT_EQ(preferences.GetInt("small"), -3);
+  EXPECT_EQ(preferences.GetFloat("small"), -3);
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideForTheLastGoodOne) {

@@ -88,7 +88,14 @@ TEST_F(TestingToolsTest, TheConsoleExplainsWhatItCannotDo) {
   Type("SetPlayerPostion");
   EXPECT_THAT(game.TakeErrors(), testing::ElementsAre("HeroPlayerScript Instance is null!"));
   Type("help");
-  EXPECT_THAT(Transcript(), HasSubstr("UnhidePlayer: Un Hide Player"));
+  for (const char* line :
+       {"SetPariEnable: set pari states", "SetPariDisable: set pari states",
+        "SetDoctorEnable: set doctor states", "SetDoctorDisable: set doctor states",
+        "SetPlayerPostion: set player postion in coridor", "HidePlayer: hide player \n",
+        "UnhidePlayer: Un Hide Player", "DoorsForceOn: Force access all door active",
+        "DoorsForceOff: Force Access All Door deactive"}) {
+    EXPECT_THAT(Transcript(), HasSubstr(line));
+  }
 }
 
 TEST_F(TestingToolsTest, TheHiddenSwitchCountsBurstsOfTaps) {
@@ -103,8 +110,8 @@ TEST_F(TestingToolsTest, TheHiddenSwitchCountsBurstsOfTaps) {
     float gap;
     bool consoleShown;
     int screenshots;
-  } bursts[] = {
-      {3, 0.3F, false, 0}, {3, 0, true, 0}, {2, 0, true, 1}, {4, 0, true, 1}, {3, 0.6F, true, 1}};
+  } bursts[] = {{3, 0.3F, false, 0}, {3, 0, true, 0},      {2, 0, true, 1},
+                {4, 0, true, 1},     {3, 0.42F, false, 1}, {3, 0.6F, false, 1}};
   for (const auto& burst : bursts) {
     for (int tap = 0; tap < burst.taps; ++tap) {
       game.TapAt(Service<Ui>().CenterOf(game.Find("Hidden switch")));

@@ -8,6 +8,7 @@
 #include "game/frontend/AcceptTermsPanel.h"
 #include "game/frontend/ConsoleX.h"
 #include "game/frontend/Home.h"
+#include "game/frontend/MiniSupportPanel.h"
 #include "game/frontend/TakePhoto.h"
 #include "game/frontend/Tost.h"
 
@@ -21,14 +22,22 @@ using testing::MatchesRegex;
 using testing::StartsWith;
 
 TEST_F(Home, LinksOpenOnlyWebAddressesAndSharingCopiesOnADesktop) {
+  addresses.termsPage = "https://terms.invalid/";
+  addresses.privacyPage = "https://privacy.invalid/";
   addresses.storePage = "https://store.invalid/game";
   addresses.makerPage = "file:///bin/sh";
+  preferences.SetInt("TermsAreAccepted", 0);
   Visit();
+  Press({"Terms link", "Privacy link", "Refuse button"});
+  EXPECT_TRUE(device.quitRequested);
+  EXPECT_EQ(preferences.GetInt("TermsAreAccepted"), 0) << "refused, not accepted";
+  Press({"Accept button"});
   TakeToasts();
   Press({"Support/Rate", "Support/Feedback", "Support/Maker", "Support/Share"});
   game.Step(2);
-  EXPECT_THAT(handedOver, ElementsAre(addresses.storePage, EndsWith("on edge! \n\n Download now: " +
-                                                                    addresses.storePage)));
+  EXPECT_THAT(handedOver,
+              ElementsAre(addresses.termsPage, addresses.privacyPage, addresses.storePage,
+                          EndsWith("on edge! \n\n Download now: " + addresses.storePage)));
   EXPECT_THAT(TakeToasts(), ElementsAre("This link is not set", "This link cannot be opened",
                                         "Copied to the clipboard"));
 }
@@ -67,6 +76,9 @@ TEST_F(OnAndroid, ToastsAndClosesThroughTheActivity) {
 }
 
 TEST_F(OnAndroid, TheLogIsSharedOnceUntilTheGameIsBack) {
+  Visit();  // The console lasts the run, and another made with the scene gives way to it.
+  EXPECT_EQ(&game.Get<ConsoleX>("Log console"), ConsoleX::D.Get());
+  TakeCalls();
   ConsoleX::D->Log("one");
   ConsoleX::D->Share();
   game.input.FeedFocusLoss();
@@ -84,6 +96,15 @@ TEST_F(OnAndroid, TheLogIsSharedOnceUntilTheGameIsBack) {
   game.Step();
   ConsoleX::D->Share();
   EXPECT_EQ(TakeCalls(), sheet);
+
+  // The support panel's share waits for nothing, so two taps give two sheets.
+  auto& support = game.Get<MiniSupportPanel>("Support");
+  support.ShareClickCE();
+  support.ShareClickCE();
+  game.Step(2);
+  const Texts calls = TakeCalls();
+  EXPECT_EQ(std::ranges::count(calls, "Intent.putExtra(EXTRA_SUBJECT, \"Play Quorvale now\")"), 2);
+  EXPECT_EQ(std::ranges::count(calls, sheet.back()), 2);
 }
 
 TEST_F(OnAndroid, APhotoIsARealJpegAndLeavesTheGameRunning) {
@@ -102,6 +123,8 @@ TEST_F(OnAndroid, APhotoIsARealJpegAndLeavesTheGameRunning) {
   EXPECT_EQ(picture.width, 64);
   EXPECT_GT(picture.At(32, 24).r, picture.At(32, 24).g + 100);
   EXPECT_THAT(android.calls, Contains(StartsWith("currentActivity.requestPermissions")));
+  for (const char* toast : {"\"Saving Image\"", "\"Image saved in your gallery\""})
+    EXPECT_THAT(android.calls, Contains(testing::HasSubstr(toast)));
   EXPECT_THAT(TakeCalls(),
               Contains("android.media.MediaScannerConnection.scanFile(currentActivity, [\"" + path +
                        "\"], [\"image/jpeg\"], null)"));

@@ -6,6 +6,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
 #include "game/core/Configuration.h"
 #include "game/core/SceneNames.h"
 #include "support/Pilot.h"
@@ -36,6 +37,7 @@ class Home : public testing::Test {
   }
 
   bool Shown(const char* path) { return game.Find(path).Active(); }
+  Text& Paragraph() { return game.Get<Text>("Backstory/Paragraph"); }
   Texts TakeToasts() { return std::exchange(toasts_, {}); }
 
   Harness game{{.frameTime = 1.0F / 30}};

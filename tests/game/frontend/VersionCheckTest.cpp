@@ -68,6 +68,12 @@ TEST_F(VersionCheck, ClosingAnUpdateQuietensFiveVisitsUnlessItIsForced) {
   EXPECT_TRUE(Outcome("success|1.1|1|").ends_with("[Update]"));
   for (int visit = 2; visit <= 5; ++visit) EXPECT_EQ(Outcome(optional), "(App update required)");
   EXPECT_EQ(Outcome(optional), popUp);
+
+  Press({"Later button"});
+  EXPECT_EQ(preferences.GetInt("ShowUpdateAfter"), 5);
+  EXPECT_EQ(Outcome("success|1.0 &b|0|"), "");
+  EXPECT_EQ(preferences.GetInt("ShowUpdateAfter"), 0) << "up to date ends the quiet at once";
+  EXPECT_EQ(Outcome(optional), popUp);
 }
 
 TEST(WebRequest, GivesUpOnASilentServerWithoutBlockingAndRefusesOtherSchemes) {
