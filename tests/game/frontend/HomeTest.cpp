@@ -26,11 +26,15 @@ TEST_F(Home, NoticesRunOnceARunAndTermsOnceADevice) {
   preferences.SetInt("TermsAreAccepted", 0);
   Visit();
   const float visited = Time::Now(Clock::Real);
+  // The terms stand in front of each notice, which would otherwise be read through them.
+  const SceneObject& accept = game.Find("Accept button");
   game.RunFor(2.9F);
   EXPECT_EQ(game.Get<CanvasGroup>("Disclaimer").alpha, 1);
+  EXPECT_TRUE(pilot.CanPress(accept));
   game.RunFor(2.6F);
   EXPECT_FALSE(Shown("Disclaimer"));
   EXPECT_EQ(game.Get<CanvasGroup>("Headphone notice").alpha, 1);
+  EXPECT_TRUE(pilot.CanPress(accept));
   game.RunFor(2);
   EXPECT_FALSE(Shown("Black cover") || Shown("Close support button"));
   ASSERT_TRUE(game.RunUntil([&] { return Shown("Close support button"); }, 1));

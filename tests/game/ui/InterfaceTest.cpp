@@ -5,8 +5,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/PostVolume.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -53,6 +57,27 @@ class InterfaceTest : public Hospital {
   void Tap(const char* path) {
     game.TapAt(Center(path));
     game.RunFor(0.6F);
+  }
+  // In pixels, as laid out now.
+  Bounds OnScreen(const char* path) {
+    Center(path);
+    const Surface surface = Surface::Of(game.Find(path));
+    return Rectangle(surface.ToScreen(surface.min), surface.ToScreen(surface.max));
+  }
+  // Where the words of a label that sits in the middle of its rectangle are drawn.
+  Bounds Ink(const char* path) {
+    const Bounds box = OnScreen(path);
+    Text& label = *game.Find(path).GetInChildren<Text>();
+    const Surface surface = Surface::Of(label.Object());
+    const Vec2 half = label.PreferredSize(surface.Size().x) * surface.pixelsPerUnit / 2.0F;
+    const Vec2 middle(box.Center());
+    return Rectangle(middle - half, middle + half);
+  }
+  int Layer(const char* path) { return game.Find(path).GetInParents<Canvas>()->sortOrder; }
+  static Bounds Rectangle(Vec2 corner, Vec2 other) {
+    Bounds bounds;
+    for (const Vec2& each : {corner, other}) bounds.Add(Vec3(each, 0));
+    return bounds;
   }
 
   Preferences& preferences = Service<Preferences>();
@@ -301,22 +326,82 @@ TEST_F(InterfaceTest, TheHintSlipKeepsClearOfWhatElseShowsAtTheTop) {
   game.RunFor(0.5F);
   ASSERT_TRUE(Shown("Hint pop-up") && Shown("Quick note") && Shown("Goal frame"));
 
-  const auto onScreen = [&](const char* path) {
-    Service<Ui>().CenterOf(game.Find(path));  // Lays the canvases out.
-    const Surface surface = Surface::Of(game.Find(path));
-    Bounds bounds;
-    for (const Vec2& corner : {surface.min, surface.max})
-      bounds.Add(Vec3(surface.ToScreen(corner), 0));
-    return bounds;
-  };
   for (const Vec2& screen : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2400, 1080)}) {
     game.input.FeedScreenSize(screen);
     game.Step();
-    const Bounds slip = onScreen("Hint pop-up");
+    const Bounds slip = OnScreen("Hint pop-up");
     for (const char* path : {"Quick note", "Goal frame", "Hint button", "Map button", "Bag button",
                              "Pause button", "Ammunition"}) {
-      EXPECT_FALSE(slip.Overlaps(onScreen(path))) << path << " at a width of " << screen.x;
+      EXPECT_FALSE(slip.Overlaps(OnScreen(path))) << path << " at a width of " << screen.x;
     }
+  }
+}
+
+TEST_F(InterfaceTest, EachThingInTheBagReadsClearOfItsNeighboursAndOfTheWords) {
+  Play();
+  InventoryManager& bag = *InventoryManager::Instance;
+  for (const char* name : {"Medical kit", "Report pad", "Medicine", "Video tape", "Lever handle",
+                           "Office medical kit", "Pharmacy medicine", "Men's ward medicine"}) {
+    auto& item = game.Get<UniversalItemScript>(name);
+    if (std::ranges::count(bag.ItemsInInventory, Ref(&item)) > 0) continue;
+    item.IsNeeded = true;
+    item.CollectItem();
+  }
+  ASSERT_EQ(bag.ItemsInInventory.size(), InventoryManager::kCapacity);
+  // A pick-up note or a warning would print over the things; the spoken line reads over the bag.
+  EXPECT_LT(Layer("Quick note"), Layer("Bag panel"));
+  EXPECT_LT(Layer("Warning"), Layer("Bag panel"));
+  EXPECT_GT(Layer("Dialog line"), Layer("Bag panel"));
+  game.Tap(Key::I);
+  UIManager::Instance->showPlayerDialog("A line long enough to need two rows of the subtitle", 60);
+
+  const Camera& eye = game.Get<Camera>("Ring camera");
+  // The corners of each model's own box, as the ring's camera sees them.
+  const auto seen = [&](const Ref<UniversalItemScript>& item) {
+    Bounds inView;
+    for (const Ref<ModelRenderer>& model : item->Object().GetAllInChildren<ModelRenderer>()) {
+      const Bounds& box = model->model->bounds;
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 pick(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        const Vec3 point =
+            model->Object().WorldMatrix() * Vec4(glm::mix(box.min, box.max, pick), 1);
+        inView.Add(eye.WorldToViewport(point) * Vec3(1, 1, 0));
+      }
+    }
+    return inView;
+  };
+  for (int turn = 0; turn < InventoryManager::kCapacity; ++turn) {
+    game.RunFor(0.5F);
+    for (int k = 0; k < InventoryManager::kCapacity; ++k) {
+      const auto& item = bag.ItemsInInventory[k];
+      const auto& next = bag.ItemsInInventory[(k + 1) % InventoryManager::kCapacity];
+      EXPECT_FALSE(seen(item).Overlaps(seen(next)))
+          << item->Name << " and " << next->Name << " with " << turn << " turns";
+    }
+    for (const Vec2& screen :
+         {Vec2(1280, 720), Vec2(2520, 1080), Vec2(1024, 768), Vec2(2400, 1080)}) {
+      game.input.FeedScreenSize(screen);
+      game.Step();
+      const Bounds ring = OnScreen("Ring of items");
+      const auto onScreen = [&](const Bounds& inView) {
+        return Rectangle(glm::mix(Vec2(ring.min), Vec2(ring.max), Vec2(inView.min)),
+                         glm::mix(Vec2(ring.min), Vec2(ring.max), Vec2(inView.max)));
+      };
+      const std::pair<const char*, Bounds> words[] = {
+          {"title", Ink("Bag panel/Title")}, {"name", Ink("Item name")},
+          {"left", OnScreen("Left")},        {"right", OnScreen("Right")},
+          {"use", OnScreen("Use button")},   {"drop", OnScreen("Drop button")}};
+      for (const auto& [what, place] : words) {
+        EXPECT_FALSE(place.Overlaps(Ink("Dialog line/Words")))
+            << "the subtitle on the " << what << " at a width of " << screen.x;
+        for (const auto& item : bag.ItemsInInventory) {
+          EXPECT_FALSE(place.Overlaps(onScreen(seen(item))))
+              << item->Name << " on the " << what << " with " << turn << " turns at a width of "
+              << screen.x;
+        }
+      }
+    }
+    game.Tap(Key::D);
   }
 }
 
