@@ -159,7 +159,7 @@ TEST_F(Story, AResumeCountsTheVentPrankAsPlayedSixTimesInTen) {
     EXPECT_NE(told, prank.Object().ActiveSelf()) << "either played or armed";
     played += told ? 1 : 0;
   }
-  EXPECT_NEAR(played, kResumes * 6 / 10, 4);
+  EXPECT_NEAR(played, kResumes * 0.6, 4);
 }
 
 TEST_F(Story, APlayerWhoSlipsOutOfIlvanesRoomCanGetBackIn) {
