@@ -21,6 +21,7 @@
 #include "game/player/GameCanvas.h"
 #include "game/player/HeroPlayerScript.h"
 #include "game/player/Touchpad.h"
+#include "game/scares/JustSeeThis.h"
 #include "game/story/PlaySceneManager.h"
 #include "game/ui/HintManager.h"
 #include "game/ui/MapManager.h"
@@ -64,6 +65,20 @@ class InterfaceTest : public Hospital {
     const Vec2 half = label.PreferredSize(surface.Size().x) * surface.pixelsPerUnit / 2.0F;
     const Vec2 middle(box.Center());
     return Rectangle(middle - half, middle + half);
+  }
+  // The corners of each model's own box below an object, as a camera sees them from 0 to 1.
+  static Bounds InView(const Camera& eye, SceneObject& object) {
+    Bounds inView;
+    for (const Ref<ModelRenderer>& model : object.GetAllInChildren<ModelRenderer>()) {
+      const Bounds& box = model->model->bounds;
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 pick(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        const Vec4 point =
+            model->Object().WorldMatrix() * Vec4(glm::mix(box.min, box.max, pick), 1);
+        inView.Add(eye.WorldToViewport(point) * Vec3(1, 1, 0));
+      }
+    }
+    return inView;
   }
   int Layer(const char* path) { return game.Find(path).GetInParents<Canvas>()->sortOrder; }
   static Bounds Rectangle(Vec2 corner, Vec2 other) {
@@ -285,19 +300,8 @@ TEST_F(InterfaceTest, EachThingInTheBagReadsClearOfItsNeighboursAndOfTheWords) {
   UIManager::Instance->showPlayerDialog("A line long enough to need two rows of the subtitle", 60);
 
   const Camera& eye = game.Get<Camera>("Ring camera");
-  // The corners of each model's own box, as the ring's camera sees them.
   const auto seen = [&](const Ref<UniversalItemScript>& item) {
-    Bounds inView;
-    for (const Ref<ModelRenderer>& model : item->Object().GetAllInChildren<ModelRenderer>()) {
-      const Bounds& box = model->model->bounds;
-      for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 pick(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
-        const Vec3 point =
-            model->Object().WorldMatrix() * Vec4(glm::mix(box.min, box.max, pick), 1);
-        inView.Add(eye.WorldToViewport(point) * Vec3(1, 1, 0));
-      }
-    }
-    return inView;
+    return InView(eye, item->Object());
   };
   for (int turn = 0; turn < InventoryManager::kCapacity; ++turn) {
     game.RunFor(0.5F);
@@ -331,6 +335,38 @@ TEST_F(InterfaceTest, EachThingInTheBagReadsClearOfItsNeighboursAndOfTheWords) {
       }
     }
     game.Tap(Key::D);
+  }
+}
+
+TEST_F(InterfaceTest, AThingHeldUpToReadLeavesTheGoalAndTheSpokenLineClear) {
+  Play();
+  UIManager::Instance->ObjectiveUI.SetGoalTxt("Find Items & Regain stamina");
+  UIManager::Instance->showPlayerDialog("A line long enough to need two rows of the subtitle", 60);
+  game.RunFor(3);
+  ASSERT_TRUE(Shown("Goal frame"));
+  const Camera& eye = *Camera::Main();
+  for (const char* path : {"Ilvane note", "Press card", "Pari's drawing", "Chest X-ray"}) {
+    auto& paper = game.Get<JustSeeThis>(path);
+    paper.SetCanAccess(true);
+    paper.OnClick();
+    game.RunFor(1.2F);
+    ASSERT_TRUE(paper.isWatching && paper.canAcess) << path;
+    for (const Vec2& screen :
+         {Vec2(1280, 720), Vec2(2520, 1080), Vec2(1024, 768), Vec2(2400, 1080)}) {
+      game.input.FeedScreenSize(screen);
+      game.Step();
+      const Bounds inView = InView(eye, paper.Object());
+      const Bounds held = Rectangle(Vec2(inView.min) * screen, Vec2(inView.max) * screen);
+      for (const char* words : {"Goal frame/Words", "Dialog line/Words"}) {
+        EXPECT_FALSE(held.Overlaps(Ink(words))) << path << " on " << words << " at " << screen.x;
+      }
+      if (Shown("Offer")) {
+        EXPECT_FALSE(held.Overlaps(OnScreen("Offer/Words")))
+            << path << " on the prompt at " << screen.x;
+      }
+    }
+    paper.OnClick();
+    game.RunFor(1.2F);
   }
 }
 
