@@ -456,6 +456,7 @@ TEST_F(InterfaceTest, TheEndScreenTypesItsParagraphBeforeItsButtonsCome) {
 
 TEST_F(TouchInterfaceTest, TheTutorialTeachesOneControlAtATimeAndOnlyOnce) {
   PlayUntilLessonsAreDue();
+  EXPECT_GT(Layer("Goal frame"), Layer("Tutorial")) << "a note's tail hangs across the goal";
   EXPECT_THAT(Lessons(), HasSubstr("walk"));
   game.Drag(Center("Joystick"), Center("Joystick") + Vec2(0, 20));
   EXPECT_THAT(Lessons(), HasSubstr("look"));
