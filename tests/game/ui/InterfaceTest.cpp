@@ -1,7 +1,9 @@
 // The play scene's own panels, resumed at the checkpoint.
 #include <gmock/gmock.h>
 
+#include "engine/assets/Bitmap.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
@@ -52,9 +54,10 @@ class InterfaceTest : public Hospital {
     game.RunFor(0.6F);
   }
   // In pixels, as laid out now.
-  Bounds OnScreen(const char* path) {
-    Center(path);
-    const Surface surface = Surface::Of(game.Find(path));
+  Bounds OnScreen(const char* path) { return OnScreen(game.Find(path)); }
+  static Bounds OnScreen(const SceneObject& object) {
+    Service<Ui>().CenterOf(object);  // Lays the canvases out.
+    const Surface surface = Surface::Of(object);
     return Rectangle(surface.ToScreen(surface.min), surface.ToScreen(surface.max));
   }
   // Where the words of a label that sits in the middle of its rectangle are drawn.
@@ -367,6 +370,33 @@ TEST_F(InterfaceTest, AThingHeldUpToReadLeavesTheGoalAndTheSpokenLineClear) {
     }
     paper.OnClick();
     game.RunFor(1.2F);
+  }
+}
+
+TEST_F(InterfaceTest, NoLockOnTheMapCoversARoomsName) {
+  Play();
+  game.Find("Map panel").SetActive(true);
+  game.Get<CanvasGroup>("Map panel").alpha = 1;
+  for (const auto& [plan, names] : {std::pair("Upper plan", 0), {"Ground plan", 1}}) {
+    const Bitmap picture =
+        Bitmap::Load(ContentPath(fmt::format("textures/maps/hospital-{}-names.png", names)));
+    SceneObject& floor = game.Find(plan);
+    floor.SetActive(true);
+    const Bounds area = OnScreen(FindNearest(floor, "Room names"));
+    for (const Ref<MapRoom>& room : floor.GetAllInChildren<MapRoom>()) {
+      const Bounds lock = OnScreen(FindNearest(room->Object(), "Icon"));
+      int inked = 0;
+      for (float y = lock.min.y; y < lock.max.y; ++y) {
+        for (float x = lock.min.x; x < lock.max.x; ++x) {
+          const Vec2 uv = (Vec2(x, y) - Vec2(area.min)) / Vec2(area.Size());
+          const int column = static_cast<int>(uv.x * static_cast<float>(picture.width));
+          const int row = static_cast<int>((1 - uv.y) * static_cast<float>(picture.height));
+          inked += picture.pixels[static_cast<std::size_t>(row) * picture.width + column].a > 64;
+        }
+      }
+      EXPECT_EQ(inked, 0) << "the lock of the " << room->Object().name;
+    }
+    floor.SetActive(false);
   }
 }
 
