@@ -416,6 +416,24 @@ TEST_F(InterfaceTest, ThePromptPrefersAnAvailableDeviceToAnItem) {
   EXPECT_FALSE(Shown("Offer"));
 }
 
+TEST_F(InterfaceTest, AWarningReadsClearOfAnOfferAndOfTheSpokenLine) {
+  Play();
+  QuorvaleGameEvents::OnInteractableItemAvailableToPick.Raise(
+      &game.Get<InteractableItemBase>("Store locker"));
+  GameCanvas::Instance->ShowWarningPanel("Press F for Flashlight!");
+  UIManager::Instance->showPlayerDialog("A line long enough to need two rows of the subtitle", 60);
+  game.Step();
+  ASSERT_TRUE(Shown("Offer") && Shown("Warning"));
+  for (const Vec2& screen :
+       {Vec2(1280, 720), Vec2(2520, 1080), Vec2(1024, 768), Vec2(2400, 1080)}) {
+    game.input.FeedScreenSize(screen);
+    game.Step();
+    const Bounds warning = Ink("Warning/Words");
+    EXPECT_FALSE(warning.Overlaps(OnScreen("Offer"))) << "at a width of " << screen.x;
+    EXPECT_FALSE(warning.Overlaps(Ink("Dialog line/Words"))) << "at a width of " << screen.x;
+  }
+}
+
 TEST_F(InterfaceTest, AnOfferDoesNotOutlastTheHud) {
   Play();
   QuorvaleGameEvents::OnInteractableItemAvailableToPick.Raise(
