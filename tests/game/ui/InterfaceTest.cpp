@@ -341,6 +341,29 @@ TEST_F(InterfaceTest, EachThingInTheBagReadsClearOfItsNeighboursAndOfTheWords) {
   }
 }
 
+TEST_F(InterfaceTest, TheReportPadsPageEndsAboveTheSpokenLine) {
+  Play();
+  game.Tap(Key::I);
+  const InventoryManager& bag = *InventoryManager::Instance;
+  for (int turn = 0;
+       bag.ItemsInInventory.at(bag.CurrentItemIndex)->ItemData().itemType != ItemType::ReportPad;
+       ++turn) {
+    ASSERT_LT(turn, InventoryManager::kCapacity) << "no report pad in the bag";
+    game.Tap(Key::D);
+  }
+  game.Tap(Key::E);
+  UIManager::Instance->showPlayerDialog("A line long enough to need two rows of the subtitle", 60);
+  game.Step();
+  ASSERT_TRUE(Shown("Picture viewer"));
+  for (const Vec2& screen :
+       {Vec2(1280, 720), Vec2(2520, 1080), Vec2(1024, 768), Vec2(2400, 1080)}) {
+    game.input.FeedScreenSize(screen);
+    game.Step();
+    EXPECT_FALSE(OnScreen("Picture viewer/Picture").Overlaps(Ink("Dialog line/Words")))
+        << "at a width of " << screen.x;
+  }
+}
+
 TEST_F(InterfaceTest, AThingHeldUpToReadLeavesTheGoalAndTheSpokenLineClear) {
   Play();
   UIManager::Instance->ObjectiveUI.SetGoalTxt("Find Items & Regain stamina");
