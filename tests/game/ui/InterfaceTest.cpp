@@ -61,9 +61,10 @@ class InterfaceTest : public Hospital {
     return Rectangle(surface.ToScreen(surface.min), surface.ToScreen(surface.max));
   }
   // Where the words of a label that sits in the middle of its rectangle are drawn.
-  Bounds Ink(const char* path) {
-    const Bounds box = OnScreen(path);
-    Text& label = *game.Find(path).GetInChildren<Text>();
+  Bounds Ink(const char* path) { return Ink(*game.Find(path).GetInChildren<Text>()); }
+  static Bounds Ink(Text& label) {
+    const Bounds box = OnScreen(label.Object());
+    if (label.align != Anchor::Center) return box;
     const Surface surface = Surface::Of(label.Object());
     const Vec2 half = label.PreferredSize(surface.Size().x) * surface.pixelsPerUnit / 2.0F;
     const Vec2 middle(box.Center());
@@ -361,6 +362,30 @@ TEST_F(InterfaceTest, TheReportPadsPageEndsAboveTheSpokenLine) {
     game.Step();
     EXPECT_FALSE(OnScreen("Picture viewer/Picture").Overlaps(Ink("Dialog line/Words")))
         << "at a width of " << screen.x;
+  }
+}
+
+TEST_F(InterfaceTest, TheKeypadAndTheWirePanelReadClearOfTheLines) {
+  Play();
+  UIManager::Instance->showPlayerDialog("The power is back. The elevator should work now.", 60);
+  for (const char* panel : {"Keypad panel", "Wire panel"}) {
+    // A pick-up note or a warning would print over its words.
+    EXPECT_LT(Layer("Quick note"), Layer(panel));
+    EXPECT_LT(Layer("Warning"), Layer(panel));
+    game.Find(panel).SetActive(true);
+    game.Get<CanvasGroup>(panel).alpha = 1;
+    for (const Vec2& screen :
+         {Vec2(1280, 720), Vec2(2520, 1080), Vec2(1024, 768), Vec2(2400, 1080)}) {
+      game.input.FeedScreenSize(screen);
+      game.Step();
+      const Bounds spoken = Ink("Dialog line/Words");
+      for (const Ref<Text>& label : game.Find(panel).GetAllInChildren<Text>()) {
+        if (!label->Object().Active() || label->text.empty()) continue;
+        EXPECT_FALSE(Ink(*label).Overlaps(spoken))
+            << label->text << " of the " << panel << " at a width of " << screen.x;
+      }
+    }
+    game.Find(panel).SetActive(false);
   }
 }
 
