@@ -69,16 +69,63 @@ TEST(Hospital, EveryMarkCanBeWalkedUpToAndNobodyCanFallOut) {
   }
 }
 
+// Keeps walking towards a spot, round nothing, as one who holds a single key would.
+void HeadFor(Pilot& pilot, float x, float z, float seconds) {
+  for (; seconds > 0; seconds -= pilot.game.Settings().frameTime) {
+    pilot.Move(Flattened(Vec3(x, 0, z) - Pilot::Position()));
+    pilot.Frame();
+  }
+}
+
+// A new player walks straight in through the arch, up the first flight, and then finds the
+// second one from the half landing, where it turns back beside the first.
+TEST(Hospital, EachStairsClimbsStraightOnFromItsArch) {
+  const Plan plan = Plan::Load("hospital");
+  int climbed = 0;
+  for (std::size_t index = 0; index < plan.rooms.size(); ++index) {
+    const Room& room = plan.rooms[index];
+    if (!room.stairs) continue;
+    const Wall wall = room.WallOn(Opposite(room.stairs->towards));
+    const float depth = glm::dot(room.Inside().Size(), glm::abs(wall.inward));
+    const float middle = (wall.span[0] + wall.span[1]) / 2;
+    for (const Opening& opening : plan.openings) {
+      const bool below = opening.hole.min.y < room.extent.min.y + 1;
+      if (!below || opening.SideIn(static_cast<int>(index)) != Opposite(room.stairs->towards)) {
+        continue;
+      }
+      const Vec3 arch = Vec3(opening.hole.Center().x, room.extent.min.y, opening.hole.Center().z);
+      const Vec3 start = arch - wall.inward * 2.5F;
+      Harness harness;
+      harness.LoadYaml(fmt::format(R"(
+- include: core
+- include: play/sound
+- {{name: Hospital, MeshCollider: {{model: levels/hospital-collision}}}}
+- {{name: Start spot, position: [{}, {}, {}], rotation: [0, {}, 0]}}
+- include: torch-walk
+)",
+                                   start.x, start.y, start.z, wall.yaw));
+      Pilot pilot(harness);
+      const Vec3 landing = arch + wall.inward * (depth - 0.6F);
+      HeadFor(pilot, landing.x, landing.z, 7);
+      EXPECT_NEAR(Pilot::Position().y, room.stairs->rise / 2, 0.1F)
+          << room.name << ": stopped at " << Text(Pilot::Position()) << " below the first flight";
+      const Vec3 foot = wall.Point((wall.span[0] + middle) / 2, 0, depth - 1.4F);
+      const Vec3 top = wall.Point((wall.span[0] + middle) / 2, 0, 1);
+      HeadFor(pilot, foot.x, foot.z, 2);
+      HeadFor(pilot, top.x, top.z, 4);
+      EXPECT_NEAR(Pilot::Position().y, room.stairs->rise, 0.1F)
+          << room.name << ": stopped at " << Text(Pilot::Position()) << " below the second flight";
+      ++climbed;
+    }
+  }
+  EXPECT_EQ(climbed, 2);
+}
+
 TEST(Corridor, ThePlayerClimbsBothFlightsAndIsStoppedByTheRail) {
   Harness harness;
   harness.Load("Corridor");
   Pilot pilot(harness);
-  const auto headFor = [&](float x, float z, float seconds) {
-    for (; seconds > 0; seconds -= harness.Settings().frameTime) {
-      pilot.Move(Flattened(Vec3(x, 0, z) - Pilot::Position()));
-      pilot.Frame();
-    }
-  };
+  const auto headFor = [&](float x, float z, float seconds) { HeadFor(pilot, x, z, seconds); };
   headFor(0, 17, 7);
   headFor(1.5F, 17.3F, 1);
   headFor(1.5F, 22, 3);

@@ -1,9 +1,11 @@
 // The play scene's own panels, resumed at the checkpoint.
 #include <gmock/gmock.h>
 
+#include "engine/assets/Bitmap.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
@@ -26,6 +28,7 @@
 #include "game/player/GameCanvas.h"
 #include "game/player/HeroPlayerScript.h"
 #include "game/player/Touchpad.h"
+#include "game/scares/JustSeeThis.h"
 #include "game/story/HeartBeatsMan.h"
 #include "game/story/PlaySceneManager.h"
 #include "game/ui/HintManager.h"
@@ -59,19 +62,35 @@ class InterfaceTest : public Hospital {
     game.RunFor(0.6F);
   }
   // In pixels, as laid out now.
-  Bounds OnScreen(const char* path) {
-    Center(path);
-    const Surface surface = Surface::Of(game.Find(path));
+  Bounds OnScreen(const char* path) { return OnScreen(game.Find(path)); }
+  static Bounds OnScreen(const SceneObject& object) {
+    Service<Ui>().CenterOf(object);  // Lays the canvases out.
+    const Surface surface = Surface::Of(object);
     return Rectangle(surface.ToScreen(surface.min), surface.ToScreen(surface.max));
   }
   // Where the words of a label that sits in the middle of its rectangle are drawn.
-  Bounds Ink(const char* path) {
-    const Bounds box = OnScreen(path);
-    Text& label = *game.Find(path).GetInChildren<Text>();
+  Bounds Ink(const char* path) { return Ink(*game.Find(path).GetInChildren<Text>()); }
+  static Bounds Ink(Text& label) {
+    const Bounds box = OnScreen(label.Object());
+    if (label.align != Anchor::Center) return box;
     const Surface surface = Surface::Of(label.Object());
     const Vec2 half = label.PreferredSize(surface.Size().x) * surface.pixelsPerUnit / 2.0F;
     const Vec2 middle(box.Center());
     return Rectangle(middle - half, middle + half);
+  }
+  // The corners of each model's own box below an object, as a camera sees them from 0 to 1.
+  static Bounds InView(const Camera& eye, SceneObject& object) {
+    Bounds inView;
+    for (const Ref<ModelRenderer>& model : object.GetAllInChildren<ModelRenderer>()) {
+      const Bounds& box = model->model->bounds;
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 pick(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        const Vec4 point =
+            model->Object().WorldMatrix() * Vec4(glm::mix(box.min, box.max, pick), 1);
+        inView.Add(eye.WorldToViewport(point) * Vec3(1, 1, 0));
+      }
+    }
+    return inView;
   }
   int Layer(const char* path) { return game.Find(path).GetInParents<Canvas>()->sortOrder; }
   static Bounds Rectangle(Vec2 corner, Vec2 other) {
@@ -356,19 +375,8 @@ TEST_F(InterfaceTest, EachThingInTheBagReadsClearOfItsNeighboursAndOfTheWords) {
   UIManager::Instance->showPlayerDialog("A line long enough to need two rows of the subtitle", 60);
 
   const Camera& eye = game.Get<Camera>("Ring camera");
-  // The corners of each model's own box, as the ring's camera sees them.
   const auto seen = [&](const Ref<UniversalItemScript>& item) {
-    Bounds inView;
-    for (const Ref<ModelRenderer>& model : item->Object().GetAllInChildren<ModelRenderer>()) {
-      const Bounds& box = model->model->bounds;
-      for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 pick(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
-        const Vec3 point =
-            model->Object().WorldMatrix() * Vec4(glm::mix(box.min, box.max, pick), 1);
-        inView.Add(eye.WorldToViewport(point) * Vec3(1, 1, 0));
-      }
-    }
-    return inView;
+    return InView(eye, item->Object());
   };
   for (int turn = 0; turn < InventoryManager::kCapacity; ++turn) {
     game.RunFor(0.5F);
@@ -405,6 +413,112 @@ TEST_F(InterfaceTest, EachThingInTheBagReadsClearOfItsNeighboursAndOfTheWords) {
   }
 }
 
+TEST_F(InterfaceTest, TheReportPadsPageEndsAboveTheSpokenLine) {
+  Play();
+  game.Tap(Key::I);
+  const InventoryManager& bag = *InventoryManager::Instance;
+  for (int turn = 0;
+       bag.ItemsInInventory.at(bag.CurrentItemIndex)->ItemData().itemType != ItemType::ReportPad;
+       ++turn) {
+    ASSERT_LT(turn, InventoryManager::kCapacity) << "no report pad in the bag";
+    game.Tap(Key::D);
+  }
+  game.Tap(Key::E);
+  UIManager::Instance->showPlayerDialog("A line long enough to need two rows of the subtitle", 60);
+  game.Step();
+  ASSERT_TRUE(Shown("Picture viewer"));
+  for (const Vec2& screen :
+       {Vec2(1280, 720), Vec2(2520, 1080), Vec2(1024, 768), Vec2(2400, 1080)}) {
+    game.input.FeedScreenSize(screen);
+    game.Step();
+    EXPECT_FALSE(OnScreen("Picture viewer/Picture").Overlaps(Ink("Dialog line/Words")))
+        << "at a width of " << screen.x;
+  }
+}
+
+TEST_F(InterfaceTest, TheKeypadAndTheWirePanelReadClearOfTheLines) {
+  Play();
+  UIManager::Instance->showPlayerDialog("The power is back. The elevator should work now.", 60);
+  for (const char* panel : {"Keypad panel", "Wire panel"}) {
+    // A pick-up note or a warning would print over its words.
+    EXPECT_LT(Layer("Quick note"), Layer(panel));
+    EXPECT_LT(Layer("Warning"), Layer(panel));
+    game.Find(panel).SetActive(true);
+    game.Get<CanvasGroup>(panel).alpha = 1;
+    for (const Vec2& screen :
+         {Vec2(1280, 720), Vec2(2520, 1080), Vec2(1024, 768), Vec2(2400, 1080)}) {
+      game.input.FeedScreenSize(screen);
+      game.Step();
+      const Bounds spoken = Ink("Dialog line/Words");
+      for (const Ref<Text>& label : game.Find(panel).GetAllInChildren<Text>()) {
+        if (!label->Object().Active() || label->text.empty()) continue;
+        EXPECT_FALSE(Ink(*label).Overlaps(spoken))
+            << label->text << " of the " << panel << " at a width of " << screen.x;
+      }
+    }
+    game.Find(panel).SetActive(false);
+  }
+}
+
+TEST_F(InterfaceTest, AThingHeldUpToReadLeavesTheGoalAndTheSpokenLineClear) {
+  Play();
+  UIManager::Instance->ObjectiveUI.SetGoalTxt("Find Items & Regain stamina");
+  UIManager::Instance->showPlayerDialog("A line long enough to need two rows of the subtitle", 60);
+  game.RunFor(3);
+  ASSERT_TRUE(Shown("Goal frame"));
+  const Camera& eye = *Camera::Main();
+  for (const char* path : {"Ilvane note", "Press card", "Pari's drawing", "Chest X-ray"}) {
+    auto& paper = game.Get<JustSeeThis>(path);
+    paper.SetCanAccess(true);
+    paper.OnClick();
+    game.RunFor(1.2F);
+    ASSERT_TRUE(paper.isWatching && paper.canAcess) << path;
+    for (const Vec2& screen :
+         {Vec2(1280, 720), Vec2(2520, 1080), Vec2(1024, 768), Vec2(2400, 1080)}) {
+      game.input.FeedScreenSize(screen);
+      game.Step();
+      const Bounds inView = InView(eye, paper.Object());
+      const Bounds held = Rectangle(Vec2(inView.min) * screen, Vec2(inView.max) * screen);
+      for (const char* words : {"Goal frame/Words", "Dialog line/Words"}) {
+        EXPECT_FALSE(held.Overlaps(Ink(words))) << path << " on " << words << " at " << screen.x;
+      }
+      if (Shown("Offer")) {
+        EXPECT_FALSE(held.Overlaps(OnScreen("Offer/Words")))
+            << path << " on the prompt at " << screen.x;
+      }
+    }
+    paper.OnClick();
+    game.RunFor(1.2F);
+  }
+}
+
+TEST_F(InterfaceTest, NoLockOnTheMapCoversARoomsName) {
+  Play();
+  game.Find("Map panel").SetActive(true);
+  game.Get<CanvasGroup>("Map panel").alpha = 1;
+  for (const auto& [plan, names] : {std::pair("Upper plan", 0), {"Ground plan", 1}}) {
+    const Bitmap picture =
+        Bitmap::Load(ContentPath(fmt::format("textures/maps/hospital-{}-names.png", names)));
+    SceneObject& floor = game.Find(plan);
+    floor.SetActive(true);
+    const Bounds area = OnScreen(FindNearest(floor, "Room names"));
+    for (const Ref<MapRoom>& room : floor.GetAllInChildren<MapRoom>()) {
+      const Bounds lock = OnScreen(FindNearest(room->Object(), "Icon"));
+      int inked = 0;
+      for (float y = lock.min.y; y < lock.max.y; ++y) {
+        for (float x = lock.min.x; x < lock.max.x; ++x) {
+          const Vec2 uv = (Vec2(x, y) - Vec2(area.min)) / Vec2(area.Size());
+          const int column = static_cast<int>(uv.x * static_cast<float>(picture.width));
+          const int row = static_cast<int>((1 - uv.y) * static_cast<float>(picture.height));
+          inked += picture.pixels[static_cast<std::size_t>(row) * picture.width + column].a > 64;
+        }
+      }
+      EXPECT_EQ(inked, 0) << "the lock of the " << room->Object().name;
+    }
+    floor.SetActive(false);
+  }
+}
+
 TEST_F(InterfaceTest, ThePromptPrefersAnAvailableDeviceToAnItem) {
   Play();
   auto& door = game.Get<InteractableItemBase>("Store door");
@@ -419,6 +533,24 @@ TEST_F(InterfaceTest, ThePromptPrefersAnAvailableDeviceToAnItem) {
   item.isAvailable = false;
   QuorvaleGameEvents::OnPickableItemAvailableToPick.Raise(&item);
   EXPECT_FALSE(Shown("Offer"));
+}
+
+TEST_F(InterfaceTest, AWarningReadsClearOfAnOfferAndOfTheSpokenLine) {
+  Play();
+  QuorvaleGameEvents::OnInteractableItemAvailableToPick.Raise(
+      &game.Get<InteractableItemBase>("Store locker"));
+  GameCanvas::Instance->ShowWarningPanel("Press F for Flashlight!");
+  UIManager::Instance->showPlayerDialog("A line long enough to need two rows of the subtitle", 60);
+  game.Step();
+  ASSERT_TRUE(Shown("Offer") && Shown("Warning"));
+  for (const Vec2& screen :
+       {Vec2(1280, 720), Vec2(2520, 1080), Vec2(1024, 768), Vec2(2400, 1080)}) {
+    game.input.FeedScreenSize(screen);
+    game.Step();
+    const Bounds warning = Ink("Warning/Words");
+    EXPECT_FALSE(warning.Overlaps(OnScreen("Offer"))) << "at a width of " << screen.x;
+    EXPECT_FALSE(warning.Overlaps(Ink("Dialog line/Words"))) << "at a width of " << screen.x;
+  }
 }
 
 TEST_F(InterfaceTest, AnOfferDoesNotOutlastTheHud) {
@@ -572,6 +704,7 @@ TEST_F(InterfaceTest, TheEndScreenTypesItsParagraphBeforeItsButtonsCome) {
 
 TEST_F(TouchInterfaceTest, TheTutorialTeachesOneControlAtATimeAndOnlyOnce) {
   PlayUntilLessonsAreDue();
+  EXPECT_GT(Layer("Goal frame"), Layer("Tutorial")) << "a note's tail hangs across the goal";
   EXPECT_THAT(Lessons(), HasSubstr("walk"));
   game.Drag(Center("Joystick"), Center("Joystick") + Vec2(0, 20));
   EXPECT_THAT(Lessons(), HasSubstr("look"));
