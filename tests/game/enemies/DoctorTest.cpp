@@ -117,6 +117,22 @@ TEST_F(Doctor, OperatesForFifteenToTwentyThreeSecondsSayingOneLineAndPicksUpForF
   }
 }
 
+TEST_F(Doctor, HoldsOpenTheDoorHeComesNearLockedOrNotUntilHeIsWellAway) {
+  Player().SetPosition(Mark("Laundry centre"));
+  for (const char* name : {"Office door", "Operation room door"}) {
+    Door& door = game.Get<Door>(name);
+    const Vec3 hinge = door.Object().Position();
+    const Vec3 aside = Normalized(Flattened(Mark("Hall centre") - hinge));
+    Station(hinge + 1.5F * aside, hinge);
+    game.RunFor(0.5F);
+    EXPECT_TRUE(door.open) << name;
+    EXPECT_FALSE(game.RunUntil([&] { return !door.open; }, 2)) << name << " is held";
+    doctor->agent->Warp(hinge + 4.0F * aside);
+    game.RunFor(0.5F);
+    EXPECT_FALSE(door.open) << name << " is shut behind him";
+  }
+}
+
 TEST_F(Doctor, GoesBackToWorkAfterANoiseHasBrokenOffAPickup) {
   doctor->SwitchState(doctor->pickupState);
   game.RunFor(1);
