@@ -14,6 +14,8 @@
 #include "game/items/HideSpotInteractable.h"
 #include "game/level/Door.h"
 #include "game/story/HeartBeatsMan.h"
+#include "game/story/SavedProgress.h"
+#include "game/ui/StoredSettings.h"
 #include "game/ui/UIManager.h"
 #include "support/Hospital.h"
 
@@ -331,6 +333,25 @@ TEST_F(Doctor, NeitherAPauseNorAStoppingDistanceOfZeroUpsetsHisNumbers) {
   const Vec3 paused = doctor->Object().Position();
   game.RunFor(2);
   EXPECT_GT(Distance(doctor->Object().Position(), paused), 1);
+}
+
+// Velko's Doctor speaks English, louder and further, over quieter music.
+TEST(DoctorSpeechTest, SpeaksThePlayersLanguage) {
+  for (const int character : {0, 1}) {
+    Harness game;
+    Service<Preferences>().SetInt(StoredSettings::kCharacter, character);
+    Service<Preferences>().SetString(SavedProgress::kCheckpointKey, "CheckPoint_1");
+    game.Load("PlayScene");
+    QuorvaleGameEvents::onDoctorTrigger.Raise();
+    game.Step(2);
+    const DoctorAudioClipManager& voice = *DoctorStateManager::instance->docterAudioClipManager;
+    const bool english = character == 1;
+    EXPECT_EQ(voice.chaseClipsData == voice.chaseClipsDataEnglish, english);
+    EXPECT_EQ(voice.playerHidingClipsData == voice.playerHidingClipsDataEnglish, english);
+    EXPECT_FLOAT_EQ(voice.bgmAudioSource->volume, english ? 0.15F : 0.5F);
+    EXPECT_FLOAT_EQ(voice.dailogSource->maxDistance, 28);
+    EXPECT_FLOAT_EQ(voice.dailogSource->volume, 1);
+  }
 }
 
 TEST(DoctorSceneTest, TooFewPointsOrFootstepsFailTheLoad) {
