@@ -68,6 +68,24 @@ TEST_F(PariTest, WaitsToBeReleasedThenComesFromBehindAndNeverRepeatsASadExit) {
   EXPECT_EQ(pari->pariAudioClipManager->despawnDataClips,
             pari->pariAudioClipManager->despawnDataClipsEnglish);
 
+  // Released, she lets three to five minutes go by.
+  pari->player->SetPose({}, Euler(0, 90, 0));
+  pari->SetPariState(true);
+  pari->switchState(pari->appearState);
+  EXPECT_FALSE(RunUntil([this] { return !Waiting(); }, 179.5F));
+  EXPECT_TRUE(RunUntil([this] { return !Waiting(); }, 121));
+  float soonest = 1000;
+  float latest = 0;
+  for (int wait = 0; wait < 200; ++wait) {
+    pari->switchState(pari->appearState);
+    soonest = std::min(soonest, pari->appearState.randomSpawnTime);
+    latest = std::max(latest, pari->appearState.randomSpawnTime);
+  }
+  EXPECT_GE(soonest, 180);
+  EXPECT_LT(soonest, 185);
+  EXPECT_LE(latest, 300);
+  EXPECT_GT(latest, 295);
+
   std::set<const PariBaseState*> seen;
   const PariBaseState* lastSad = nullptr;
   for (int visit = 0; visit < 60; ++visit) {
@@ -136,6 +154,7 @@ TEST_F(PariTest, RushesAtHimOnceHeLooks) {
   TurnRound();
   EXPECT_TRUE(LeavesWithin(1.5F));
   EXPECT_LT(pari->currentDistance, 3);
+  EXPECT_GT(pari->currentDistance, 2.4F) << "she goes three metres short of him";
   ExpectGone();
 }
 
