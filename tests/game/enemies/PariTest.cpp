@@ -91,6 +91,9 @@ TEST_F(PariTest, WaitsToBeReleasedThenComesFromBehindAndNeverRepeatsASadExit) {
   for (int visit = 0; visit < 60; ++visit) {
     EndHerWait();
     EXPECT_LT(pari->Object().Position().x, -1);
+    const float away = glm::length(Flattened(pari->Object().Position() - pari->player->Position()));
+    EXPECT_GE(away, 2.2F);
+    EXPECT_LE(away, 10.1F);
     EXPECT_TRUE(pari->IsPlayerVisable());
     seen.insert(pari->currentState);
     if (pari->currentState != &pari->happyState) {
