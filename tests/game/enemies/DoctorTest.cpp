@@ -283,6 +283,8 @@ TEST_F(Doctor, RunsDownAPlayerWhoStandsStillAndIsBackAtWorkAfterTheRespawn) {
   Station({-2, 0, 0}, Player().Position());
   ASSERT_TRUE(Enters(doctor->chaseState, 1));
   EXPECT_EQ(HeartBeatsMan::Instance->currentState, BloodPressure::kHigh);
+  ASSERT_TRUE(Enters(doctor->attackState, 4));
+  EXPECT_EQ(HeartBeatsMan::Instance->currentState, BloodPressure::kNormal) << "the chase is over";
 
   ASSERT_TRUE(game.RunUntil([] { return Director().IsGameFinish; }, 4));
   EXPECT_LT(AngleBetween(View().Forward(), doctor->headBone->Position() - View().Position()), 20);
