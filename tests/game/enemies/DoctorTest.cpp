@@ -65,6 +65,14 @@ TEST_F(Doctor, WalksHisRoundOfBothFloorsWithoutStickingOrNearingTheTrap) {
 }
 
 TEST_F(Doctor, RunsToANoiseAtEveryPlaceHeKnowsWithoutSticking) {
+  // The one noise that the game makes is the G key's, at the enemies' own place; it reaches him
+  // even while he is held still.
+  doctor->enbaleDoctor = false;
+  game.Tap(Key::G);
+  EXPECT_EQ(doctor->currentState, &doctor->noiseDetectionState);
+  EXPECT_EQ(doctor->noisePostion, game.Find("Enemies").Position());
+  doctor->enbaleDoctor = true;
+
   constexpr float kSlowestRun = 3.6F;
   auto places = doctor->searchPoints;
   places.insert(places.end(), doctor->roomsWayPoints.begin(), doctor->roomsWayPoints.end());
