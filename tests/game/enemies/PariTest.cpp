@@ -158,6 +158,11 @@ TEST_F(PariTest, RushesAtHimOnceHeLooks) {
   EXPECT_TRUE(LeavesWithin(1.5F));
   EXPECT_LT(pari->currentDistance, 3);
   EXPECT_GT(pari->currentDistance, 2.4F) << "she goes three metres short of him";
+  RunFor(1.9F);
+  // Eighty steps of at least a frame each: two seconds, at this frame rate a little more.
+  EXPECT_LT(Dissolved(), 1);
+  RunFor(1);
+  EXPECT_EQ(Dissolved(), 1);
   ExpectGone();
 }
 
