@@ -186,6 +186,10 @@ TEST_F(Doctor, SeesWhatIsAheadOrCloseByButNotThroughWallsNorInAHidingPlace) {
     doctor->isPlayerHidden = hidden;
     EXPECT_EQ(Enters(doctor->chaseState, 0.3F), seen) << what;
   }
+  // Out of his sight he keeps what he saw last: the player who slips behind him is still seen.
+  Player().SetPosition(doctor->Object().ToWorld({0, 0, -6}));
+  game.Step(2);
+  EXPECT_TRUE(doctor->isPlayerInSight);
 }
 
 TEST_F(Doctor, TurnsFromOneHuntingStateToTheNextAtTheirEdges) {
