@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/navigation/NavAgent.h"
 #include "engine/render/ModelRenderer.h"
 #include "game/core/AudioManager2D.h"
 #include "game/enemies/PariAudioClipManager.h"
@@ -129,6 +130,15 @@ TEST_F(PariTest, GoesWhenHeComesCloseOrKeepsHerWaiting) {
 
   Summon(pari->disappearOnPlayerComesState);
   EXPECT_TRUE(LeavesWithin(20.1F));
+
+  // Left more than eight metres behind, she comes up behind him again.
+  Summon(pari->disappearOnPlayerComesState);
+  for (const auto& [away, moved] : {std::pair{7.5F, false}, std::pair{8.5F, true}}) {
+    const Vec3 left = pari->player->Position() - away * pari->player->Forward();
+    pari->agent->Warp(left);
+    Step(2);
+    EXPECT_EQ(Distance(pari->Object().Position(), left) > 0.5F, moved) << away;
+  }
 }
 
 TEST_F(PariTest, WalksThroughAWallOrWithNoneFadesWhereSheStands) {
