@@ -181,12 +181,19 @@ TEST_F(PariTest, HappySheFollowsHimAndCirclesHim) {
   for (int spell = 0; spell < 5 && moods.size() < 3; ++spell) {
     Summon(pari->happyState);
     const float began = Time::Now();
+    using Mood = P_HappyState::CurrentBheviour;
+    Mood was = Mood::happyIdle;
+    float caughtUp = 0;  // How far off she stops following him.
     EXPECT_TRUE(RunUntil(
         [&] {
-          moods.insert(pari->happyState.bheviourManager);
+          const Mood mood = pari->happyState.bheviourManager;
+          if (was == Mood::walk && mood != Mood::walk)
+            caughtUp = std::max(caughtUp, pari->currentDistance);
+          moods.insert(was = mood);
           return Waiting();
         },
         25.1F));
+    EXPECT_LE(caughtUp, 2.1F);
     EXPECT_GE(Time::Now() - began, 17);
     EXPECT_LT(pari->currentDistance, 2.1F);
     ExpectGone();
