@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/audio/Audio.h"
@@ -172,6 +174,19 @@ TEST(AudioClipData, GoesRoundInOrderAndAFailedChanceSkipsNothing) {
   }
   EXPECT_FALSE(AudioClipData().GetDifferentClipInSequence());
   EXPECT_FALSE(AudioClipData().GetRandomClip());
+
+  // The chance is of a hundred rolls, 0 to 99, and each set starts at its own place.
+  std::set<Asset<AudioClip>> firsts;
+  for (const float chance : {0.0F, 100.0F}) {
+    for (int i = 0; i < 200; ++i) {
+      AudioClipData fresh{.audioClips = set.audioClips, .clipPlayChance = chance};
+      const bool yields = fresh.GetDifferentClipInSequence() != nullptr;
+      EXPECT_EQ(fresh.GetRandomClip() != nullptr, yields);
+      ASSERT_EQ(yields, chance > 0) << chance;
+      if (yields) firsts.insert(fresh.audioClips[fresh.currentClipIndex]);
+    }
+  }
+  EXPECT_EQ(firsts.size(), set.audioClips.size());
 }
 
 TEST(SubtitlesController, HasEveryTextInTheChosenLanguage) {

@@ -14,6 +14,8 @@
 #include "game/items/HideSpotInteractable.h"
 #include "game/level/Door.h"
 #include "game/story/HeartBeatsMan.h"
+#include "game/story/SavedProgress.h"
+#include "game/ui/StoredSettings.h"
 #include "game/ui/UIManager.h"
 #include "support/Hospital.h"
 
@@ -63,6 +65,14 @@ TEST_F(Doctor, WalksHisRoundOfBothFloorsWithoutStickingOrNearingTheTrap) {
 }
 
 TEST_F(Doctor, RunsToANoiseAtEveryPlaceHeKnowsWithoutSticking) {
+  // The one noise that the game makes is the G key's, at the enemies' own place; it reaches him
+  // even while he is held still.
+  doctor->enbaleDoctor = false;
+  game.Tap(Key::G);
+  EXPECT_EQ(doctor->currentState, &doctor->noiseDetectionState);
+  EXPECT_EQ(doctor->noisePostion, game.Find("Enemies").Position());
+  doctor->enbaleDoctor = true;
+
   constexpr float kSlowestRun = 3.6F;
   auto places = doctor->searchPoints;
   places.insert(places.end(), doctor->roomsWayPoints.begin(), doctor->roomsWayPoints.end());
@@ -117,6 +127,22 @@ TEST_F(Doctor, OperatesForFifteenToTwentyThreeSecondsSayingOneLineAndPicksUpForF
   }
 }
 
+TEST_F(Doctor, HoldsOpenTheDoorHeComesNearLockedOrNotUntilHeIsWellAway) {
+  Player().SetPosition(Mark("Laundry centre"));
+  for (const char* name : {"Office door", "Operation room door"}) {
+    Door& door = game.Get<Door>(name);
+    const Vec3 hinge = door.Object().Position();
+    const Vec3 aside = Normalized(Flattened(Mark("Hall centre") - hinge));
+    Station(hinge + 1.5F * aside, hinge);
+    game.RunFor(0.5F);
+    EXPECT_TRUE(door.open) << name;
+    EXPECT_FALSE(game.RunUntil([&] { return !door.open; }, 2)) << name << " is held";
+    doctor->agent->Warp(hinge + 4.0F * aside);
+    game.RunFor(0.5F);
+    EXPECT_FALSE(door.open) << name << " is shut behind him";
+  }
+}
+
 TEST_F(Doctor, GoesBackToWorkAfterANoiseHasBrokenOffAPickup) {
   doctor->SwitchState(doctor->pickupState);
   game.RunFor(1);
@@ -160,6 +186,10 @@ TEST_F(Doctor, SeesWhatIsAheadOrCloseByButNotThroughWallsNorInAHidingPlace) {
     doctor->isPlayerHidden = hidden;
     EXPECT_EQ(Enters(doctor->chaseState, 0.3F), seen) << what;
   }
+  // Out of his sight he keeps what he saw last: the player who slips behind him is still seen.
+  Player().SetPosition(doctor->Object().ToWorld({0, 0, -6}));
+  game.Step(2);
+  EXPECT_TRUE(doctor->isPlayerInSight);
 }
 
 TEST_F(Doctor, TurnsFromOneHuntingStateToTheNextAtTheirEdges) {
@@ -265,6 +295,8 @@ TEST_F(Doctor, RunsDownAPlayerWhoStandsStillAndIsBackAtWorkAfterTheRespawn) {
   Station({-2, 0, 0}, Player().Position());
   ASSERT_TRUE(Enters(doctor->chaseState, 1));
   EXPECT_EQ(HeartBeatsMan::Instance->currentState, BloodPressure::kHigh);
+  ASSERT_TRUE(Enters(doctor->attackState, 4));
+  EXPECT_EQ(HeartBeatsMan::Instance->currentState, BloodPressure::kNormal) << "the chase is over";
 
   ASSERT_TRUE(game.RunUntil([] { return Director().IsGameFinish; }, 4));
   EXPECT_LT(AngleBetween(View().Forward(), doctor->headBone->Position() - View().Position()), 20);
@@ -315,6 +347,25 @@ TEST_F(Doctor, NeitherAPauseNorAStoppingDistanceOfZeroUpsetsHisNumbers) {
   const Vec3 paused = doctor->Object().Position();
   game.RunFor(2);
   EXPECT_GT(Distance(doctor->Object().Position(), paused), 1);
+}
+
+// Velko's Doctor speaks English, louder and further, over quieter music.
+TEST(DoctorSpeechTest, SpeaksThePlayersLanguage) {
+  for (const int character : {0, 1}) {
+    Harness game;
+    Service<Preferences>().SetInt(StoredSettings::kCharacter, character);
+    Service<Preferences>().SetString(SavedProgress::kCheckpointKey, "CheckPoint_1");
+    game.Load("PlayScene");
+    QuorvaleGameEvents::onDoctorTrigger.Raise();
+    game.Step(2);
+    const DoctorAudioClipManager& voice = *DoctorStateManager::instance->docterAudioClipManager;
+    const bool english = character == 1;
+    EXPECT_EQ(voice.chaseClipsData == voice.chaseClipsDataEnglish, english);
+    EXPECT_EQ(voice.playerHidingClipsData == voice.playerHidingClipsDataEnglish, english);
+    EXPECT_FLOAT_EQ(voice.bgmAudioSource->volume, english ? 0.15F : 0.5F);
+    EXPECT_FLOAT_EQ(voice.dailogSource->maxDistance, 28);
+    EXPECT_FLOAT_EQ(voice.dailogSource->volume, 1);
+  }
 }
 
 TEST(DoctorSceneTest, TooFewPointsOrFootstepsFailTheLoad) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/navigation/NavAgent.h"
 #include "engine/render/ModelRenderer.h"
 #include "game/core/AudioManager2D.h"
 #include "game/enemies/PariAudioClipManager.h"
@@ -68,11 +69,32 @@ TEST_F(PariTest, WaitsToBeReleasedThenComesFromBehindAndNeverRepeatsASadExit) {
   EXPECT_EQ(pari->pariAudioClipManager->despawnDataClips,
             pari->pariAudioClipManager->despawnDataClipsEnglish);
 
+  // Released, she lets three to five minutes go by.
+  pari->player->SetPose({}, Euler(0, 90, 0));
+  pari->SetPariState(true);
+  pari->switchState(pari->appearState);
+  EXPECT_FALSE(RunUntil([this] { return !Waiting(); }, 179.5F));
+  EXPECT_TRUE(RunUntil([this] { return !Waiting(); }, 121));
+  float soonest = 1000;
+  float latest = 0;
+  for (int wait = 0; wait < 200; ++wait) {
+    pari->switchState(pari->appearState);
+    soonest = std::min(soonest, pari->appearState.randomSpawnTime);
+    latest = std::max(latest, pari->appearState.randomSpawnTime);
+  }
+  EXPECT_GE(soonest, 180);
+  EXPECT_LT(soonest, 185);
+  EXPECT_LE(latest, 300);
+  EXPECT_GT(latest, 295);
+
   std::set<const PariBaseState*> seen;
   const PariBaseState* lastSad = nullptr;
   for (int visit = 0; visit < 60; ++visit) {
     EndHerWait();
     EXPECT_LT(pari->Object().Position().x, -1);
+    const float away = glm::length(Flattened(pari->Object().Position() - pari->player->Position()));
+    EXPECT_GE(away, 2.2F);
+    EXPECT_LE(away, 10.1F);
     EXPECT_TRUE(pari->IsPlayerVisable());
     seen.insert(pari->currentState);
     if (pari->currentState != &pari->happyState) {
@@ -108,6 +130,15 @@ TEST_F(PariTest, GoesWhenHeComesCloseOrKeepsHerWaiting) {
 
   Summon(pari->disappearOnPlayerComesState);
   EXPECT_TRUE(LeavesWithin(20.1F));
+
+  // Left more than eight metres behind, she comes up behind him again.
+  Summon(pari->disappearOnPlayerComesState);
+  for (const auto& [away, moved] : {std::pair{7.5F, false}, std::pair{8.5F, true}}) {
+    const Vec3 left = pari->player->Position() - away * pari->player->Forward();
+    pari->agent->Warp(left);
+    Step(2);
+    EXPECT_EQ(Distance(pari->Object().Position(), left) > 0.5F, moved) << away;
+  }
 }
 
 TEST_F(PariTest, WalksThroughAWallOrWithNoneFadesWhereSheStands) {
@@ -136,6 +167,12 @@ TEST_F(PariTest, RushesAtHimOnceHeLooks) {
   TurnRound();
   EXPECT_TRUE(LeavesWithin(1.5F));
   EXPECT_LT(pari->currentDistance, 3);
+  EXPECT_GT(pari->currentDistance, 2.4F) << "she goes three metres short of him";
+  RunFor(1.9F);
+  // Eighty steps of at least a frame each: two seconds, at this frame rate a little more.
+  EXPECT_LT(Dissolved(), 1);
+  RunFor(1);
+  EXPECT_EQ(Dissolved(), 1);
   ExpectGone();
 }
 
@@ -144,12 +181,19 @@ TEST_F(PariTest, HappySheFollowsHimAndCirclesHim) {
   for (int spell = 0; spell < 5 && moods.size() < 3; ++spell) {
     Summon(pari->happyState);
     const float began = Time::Now();
+    using Mood = P_HappyState::CurrentBheviour;
+    Mood was = Mood::happyIdle;
+    float caughtUp = 0;  // How far off she stops following him.
     EXPECT_TRUE(RunUntil(
         [&] {
-          moods.insert(pari->happyState.bheviourManager);
+          const Mood mood = pari->happyState.bheviourManager;
+          if (was == Mood::walk && mood != Mood::walk)
+            caughtUp = std::max(caughtUp, pari->currentDistance);
+          moods.insert(was = mood);
           return Waiting();
         },
         25.1F));
+    EXPECT_LE(caughtUp, 2.1F);
     EXPECT_GE(Time::Now() - began, 17);
     EXPECT_LT(pari->currentDistance, 2.1F);
     ExpectGone();

@@ -63,6 +63,10 @@ TEST_F(WaypointDoctorTest, GoesRoundHisRouteAndShutsTheDoorBehindHim) {
 }
 
 TEST_F(WaypointDoctorTest, SeesOnlyWhatIsInFrontOfHimInTheOpenAndNotHidden) {
+  const auto aside = [](float degrees) {
+    return Vec3(-4, 0, 3) +
+           4.0F * Vec3(std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees)));
+  };
   const struct {
     const char* name;
     Vec3 position;
@@ -72,14 +76,21 @@ TEST_F(WaypointDoctorTest, SeesOnlyWhatIsInFrontOfHimInTheOpenAndNotHidden) {
       {"behind him", {-4, 0, 0.8F}, false, false},
       {"beyond a wall", {1, 0, 7.5F}, false, false},
       {"hidden", {-4, 0, 7}, true, false},
+      // Half his view is 60 degrees; each edge comes after a case that has not turned his head.
+      {"just outside his view", aside(66), false, false},
+      {"just inside his view", aside(55), false, true},
       {"ahead", {-4, 0, 7}, false, true},
   };
   for (const auto& each : cases) {
     StandStill();
+    doctor->chase = false;
     doctor->playerHiden = each.hidden;
     PutVisitor(each.position);
     Step(3);
-    EXPECT_EQ(doctor->chase, each.seen) << each.name;
+    EXPECT_EQ(doctor->chase, each.seen)
+        << each.name << " "
+        << AngleBetween(doctor->headBone->Forward(),
+                        Find("Character").Position() - doctor->headBone->Position());
   }
 }
 
@@ -87,12 +98,23 @@ TEST_F(WaypointDoctorTest, ChasesToMusicStrikesAndGivesUp) {
   const AudioSource& music = Get<AudioSource>("Chase sound");
   StandStill();
   PutVisitor({-4, 0, 7});
-  RunFor(1);
+  float struckAt = 0;
+  const auto striking = [&] {
+    if (Attacking() && struckAt == 0) {
+      struckAt = Distance(doctor->Object().Position(), Find("Character").Position());
+    }
+    return Attacking();
+  };
+  for (int frame = 0; frame < 30; ++frame) {
+    Step();
+    striking();
+  }
   EXPECT_TRUE(music.IsPlaying());
   EXPECT_GT(music.volume, 0.75F);
 
   // With no play manager his weapon has nobody to tell, which must not be an error.
-  ASSERT_TRUE(RunUntil([&] { return Attacking(); }, 3));
+  ASSERT_TRUE(RunUntil(striking, 3));
+  EXPECT_GT(struckAt, 1.35F) << "he strikes from a metre and a half";
   const Vec3 struckFrom = doctor->Object().Position();
   RunFor(2);
   EXPECT_LT(Distance(doctor->Object().Position(), struckFrom), 0.05F);

@@ -87,7 +87,7 @@ TEST_F(FlickerTest, ABlackOutEndsInABurstUnlessItIsForGood) {
   EXPECT_FALSE(Lit());
 }
 
-TEST(ThunderTest, OverlappingFlashesEndAndEndDark) {
+TEST(ThunderTest, ThundersOnItsTimeEndsEachFlashDarkAndQuietensOrRises) {
   Harness game;
   game.LoadYaml("[{name: Player, tag: Player}, {include: play/weather}]");
   auto& storm = game.Get<ThunderManager>("Weather");

@@ -13,6 +13,7 @@
 #include "game/scares/JumpScareTypeA.h"
 #include "game/scares/PlayerTriggerCallBack.h"
 #include "game/scares/RainSFX.h"
+#include "game/scares/TriggeredAnimation.h"
 #include "game/scares/VoskaPrank1.h"
 #include "game/scares/ZombieAttackAnimationMan.h"
 #include "game/story/SavedProgress.h"
@@ -129,6 +130,20 @@ TEST(JumpScare, ShowsAndHidesOnItsTimesCountsOnlyFinishedRunsAndThenPutsItselfAw
 
   game.Get<JumpScareTypeA>("Spent").StartJumpScare();
   EXPECT_FALSE(game.Find("Spent").Active());
+}
+
+TEST_F(Scares, TheDollOnTheTrolleyStartlesAsOftenAsItsCountHoweverOftenThePlayerPasses) {
+  Resume();
+  auto& doll = game.Get<TriggeredAnimation>("Doll's trolley/Sitting doll");
+  auto& trigger = game.Get<PlayerTriggerCallBack>("Trolley trigger");
+  doll.Count = 2;
+  int screams = 0;
+  for (int pass = 0; pass < 4; ++pass) {
+    doll.audioSource->Stop();
+    trigger.OnPlayerEnterEvent.Raise(nullptr);
+    if (doll.audioSource->IsPlaying()) ++screams;
+  }
+  EXPECT_EQ(screams, 2);
 }
 
 TEST_F(Scares, TheTrapCatchesWhoeverOpensItsDoorAndStaysArmed) {
