@@ -24,6 +24,7 @@
 #include "game/player/FirstPersonController.h"
 #include "game/player/GameCanvas.h"
 #include "game/player/TouchpadFPSLook.h"
+#include "game/ui/HintManager.h"
 #include "game/ui/SubtitlesController.h"
 #include "game/ui/UIManager.h"
 #include "support/Hospital.h"
@@ -298,6 +299,8 @@ TEST_F(MechanismsTest, TheProjectorWantsTheTapeThenPowerAndHoldsItsPictureForEng
   EXPECT_FALSE(InventoryManager::Instance->HasItem(ItemType::VideoTape));
   pilot.Use(*projector.interact);
   pilot.Use(*projector.electricBox->interact);
+  EXPECT_FALSE(projector.electricBox->CanAccessHandle ||
+               projector.electricBox->interact->IsAvailable());
   pilot.Use(*projector.interact);
 
   pilot.WaitUntil([&] { return projector.videoPlayer->IsPlaying(); }, 3, "the film");
@@ -333,6 +336,8 @@ TEST_F(MechanismsTest, TheLiftCarriesOnlyWhoStandsInItHalfWayThroughTheTrip) {
   const auto said = [](SubtitleType type) {
     return UIManager::Instance->subtitlesController->GetSubtitleText(type).value();
   };
+  int accesses = 0;
+  lift.OnLiftAccess.Add(&listener, [&] { ++accesses; });
   std::vector<int> answers;
   lift.AllLiftStations[0]->OnAcess.Add(
       &listener, [&](Ref<FloorLiftStation> /*station*/, int state) { answers.push_back(state); });
@@ -363,6 +368,8 @@ TEST_F(MechanismsTest, TheLiftCarriesOnlyWhoStandsInItHalfWayThroughTheTrip) {
   pilot.Use(*lift.interact);
   game.RunFor(lift.TravelTime + 1.5F);
   EXPECT_EQ(carried, (std::vector{false, false, true}));
+  EXPECT_EQ(accesses, 1);
+  EXPECT_EQ(answers, (std::vector{FloorLiftStation::kNoPower, FloorLiftStation::kCalled}));
   EXPECT_NEAR(Player().Position().y, Mark("Lift landing -1 spot").y, 0.3F);
   EXPECT_EQ(Player().Parent(), parent);
 }
@@ -454,6 +461,29 @@ TEST_P(WirePuzzleTest, CompletesOnceAndOnlyWithTheSumInsideTheWindow) {
   EXPECT_TRUE(puzzle.SwitchA->isHandleOn && puzzle.SwitchB->isHandleOn);
 }
 
+TEST_F(MechanismsTest, LeverCsSlotAsksForItsHandleUntilItTakesItOnce) {
+  Resume();
+  auto& slot = game.Get<ItemPutAndUse>("Lever C");
+  Text& line = *UIManager::Instance->PlayerDialog->Object().GetInChildren<Text>();
+  Count(slot.OnPutEvent);
+  slot.SetAccessActive(true);
+  for (int tap = 0; tap < 2; ++tap) {
+    line.text.clear();
+    HintManager::Instance->ShowHintAfter = 0;
+    slot.OnClick();
+    EXPECT_EQ(line.text, UIManager::Instance->subtitlesController->GetSubtitleText(
+                             SubtitleType::NeedToFindLever));
+    EXPECT_EQ(HintManager::Instance->ShowHintAfter, 240);
+  }
+  Give("Lever handle");
+  line.text.clear();
+  for (int tap = 0; tap < 2; ++tap) slot.interact->Interact();
+  EXPECT_EQ(line.text, "") << "once put, it asks no more";
+  EXPECT_FALSE(InventoryManager::Instance->HasItem(ItemType::SwitchLever));
+  EXPECT_TRUE(slot.isItPut && slot.PutAndShow->Active());
+  EXPECT_EQ(raised, 1);
+}
+
 TEST_F(MechanismsTest, TheWirePanelJudgesItsSumByTheEdgesOfTheWindow) {
   Resume();
   auto& puzzle = game.Get<WireConnectPuzzle>("Wire puzzle");
@@ -486,6 +516,16 @@ TEST_F(MechanismsTest, TheWirePanelJudgesItsSumByTheEdgesOfTheWindow) {
   sum(420);
   game.RunFor(1.6F);
   EXPECT_EQ(puzzle.wattText->text, "0420wh");
+
+  // A wire counts its own dot's wattage, and taking it up again takes that away.
+  sum(0);
+  const WireConnector& dot = *puzzle.allDots[0];
+  pilot.Drag(dot.Object(), puzzle.allDots[3]->Object());
+  EXPECT_TRUE(dot.isConnected);
+  EXPECT_EQ(puzzle.CurrentWatt, dot.GainValue);
+  pilot.Drag(dot.Object(), dot.Object());
+  EXPECT_FALSE(dot.isConnected) << "its own dot is no target";
+  EXPECT_EQ(puzzle.CurrentWatt, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(MouseAndFinger, WirePuzzleTest, testing::Bool());
@@ -494,8 +534,20 @@ TEST_F(MechanismsTest, StoredWattagesAreKeptUnlessTheyWouldBlockTheStory) {
   const std::pair<int, bool> cases[] = {{420, true},   {4500, true}, {0, false},
                                         {-420, false}, {399, false}, {2400, false}};
   Resume();
-  game.RunFor(2);
   auto& puzzle = game.Get<WireConnectPuzzle>("Wire puzzle");
+  // A first game draws the wattages 2 s in, and stores each under its dot's name.
+  const auto written = [&] {
+    return std::ranges::count_if(puzzle.allDots, [](const Ref<WireConnector>& dot) {
+      return Service<Preferences>().Has(dot->Object().name);
+    });
+  };
+  EXPECT_EQ(written(), 0);
+  ASSERT_TRUE(game.RunUntil([&] { return written() > 0; }, 3));
+  EXPECT_NEAR(Time::Now(Clock::Real), 2, 0.1F);
+  for (const Ref<WireConnector>& dot : puzzle.allDots) {
+    EXPECT_EQ(Service<Preferences>().GetInt(dot->Object().name), dot->GainValue);
+    EXPECT_GT(dot->GainValue, 0);
+  }
   const auto store = [&](int first, int others) {
     for (const auto& dot : puzzle.allDots) {
       Service<Preferences>().SetInt(dot->Object().name, dot == puzzle.allDots[0] ? first : others);
