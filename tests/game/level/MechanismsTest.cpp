@@ -1,3 +1,4 @@
+#include <numeric>
 #include <ranges>
 
 #include "engine/physics/Colliders.h"
@@ -189,6 +190,7 @@ TEST_F(MechanismsTest, TheKeypadOpensToTheRightCodeAndClosesOnACatch) {
   EXPECT_TRUE(lock.GreenLight->Active() && Pilot::InControl());
 
   lock.OpenUIPanel();
+  EXPECT_FALSE(Pilot::InControl() || GameCanvas::Instance->CanInteract) << "the panel holds him";
   for (const char key : std::string("1111")) lock.WriteSomething(std::string(1, key));
   EXPECT_TRUE(lock.RedLight->Active() && !lock.GreenLight->Active()) << "a wrong code locks again";
   lock.Unlocked();
@@ -286,44 +288,48 @@ TEST_F(MechanismsTest, APanelThatClosesAsThePlayerIsCaughtGivesNothingBack) {
 }
 
 TEST_F(MechanismsTest, TheProjectorWantsTheTapeThenPowerAndHoldsItsPictureForEnglish) {
-  Resume();
-  AudioManager2D::instance->SelectedCharacterIndex = 1;
-  Service<Preferences>().SetInt("IsHospitalHistoryWatched", 1);
-  ProjectorMan& projector = game.Get<ProjectorMan>("Projector");
-  projector.SetCanAccess(true);
-  Count(projector.OnVideoFinishEvent);
-  pilot.Use(*projector.interact);
-  EXPECT_FALSE(projector.HasVideoTape);
-  Give("Video tape");
-  pilot.Use(*projector.interact);
-  EXPECT_FALSE(InventoryManager::Instance->HasItem(ItemType::VideoTape));
-  pilot.Use(*projector.interact);
-  pilot.Use(*projector.electricBox->interact);
-  EXPECT_FALSE(projector.electricBox->CanAccessHandle ||
-               projector.electricBox->interact->IsAvailable());
-  pilot.Use(*projector.interact);
+  for (const bool watched : {false, true}) {
+    Resume();
+    raised = 0;
+    AudioManager2D::instance->SelectedCharacterIndex = 1;
+    Service<Preferences>().SetInt("IsHospitalHistoryWatched", watched ? 1 : 0);
+    ProjectorMan& projector = game.Get<ProjectorMan>("Projector");
+    projector.SetCanAccess(true);
+    Count(projector.OnVideoFinishEvent);
+    pilot.Use(*projector.interact);
+    EXPECT_FALSE(projector.HasVideoTape);
+    Give("Video tape");
+    pilot.Use(*projector.interact);
+    EXPECT_FALSE(InventoryManager::Instance->HasItem(ItemType::VideoTape));
+    pilot.Use(*projector.interact);
+    pilot.Use(*projector.electricBox->interact);
+    EXPECT_FALSE(projector.electricBox->CanAccessHandle ||
+                 projector.electricBox->interact->IsAvailable());
+    pilot.Use(*projector.interact);
 
-  pilot.WaitUntil([&] { return projector.videoPlayer->IsPlaying(); }, 3, "the film");
-  Service<Preferences>().SetInt("IsHospitalHistoryWatched", 0);  // As though first seen now.
-  const SceneObject& skip = UIManager::Instance->CutSceneVideoUI.ExtraSkipBtn->Object();
-  // The picture runs for 2 s, waits 3 s for the English track, and may be skipped after 4 s.
-  const struct {
-    float at, shown;
-    bool skippable;
-  } moments[] = {
-      {1.9F, 1.9F, false}, {3.9F, 2, false}, {4.2F, 2, true}, {4.9F, 2, true}, {6, 3, true}};
-  float now = 0;
-  for (const auto& [at, shown, skippable] : moments) {
-    game.RunFor(at - now);
-    now = at;
-    EXPECT_NEAR(projector.videoPlayer->Elapsed(), shown, 0.1F) << at;
-    EXPECT_EQ(pilot.CanPress(skip), skippable) << at;
+    pilot.WaitUntil([&] { return projector.videoPlayer->IsPlaying(); }, 3, "the film");
+    Service<Preferences>().SetInt("IsHospitalHistoryWatched", 0);  // As though first seen now.
+    const SceneObject& skip = UIManager::Instance->CutSceneVideoUI.ExtraSkipBtn->Object();
+    // The picture runs for 2 s, waits 3 s for the English track, and may be skipped after 4 s
+    // unless the film has never been seen.
+    const struct {
+      float at, shown;
+      bool skippable;
+    } moments[] = {
+        {1.9F, 1.9F, false}, {3.9F, 2, false}, {4.2F, 2, true}, {4.9F, 2, true}, {6, 3, true}};
+    float now = 0;
+    for (const auto& [at, shown, skippable] : moments) {
+      game.RunFor(at - now);
+      now = at;
+      EXPECT_NEAR(projector.videoPlayer->Elapsed(), shown, 0.1F) << at;
+      EXPECT_EQ(pilot.CanPress(skip), skippable && watched) << at;
+    }
+    if (watched) pilot.Press(skip);  // A first viewing runs to its end.
+    game.RunFor(60);
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(Pilot::InControl());
+    EXPECT_EQ(Service<Preferences>().GetInt("IsHospitalHistoryWatched"), 1);
   }
-  pilot.Press(skip);
-  game.RunFor(60);
-  EXPECT_EQ(raised, 1);
-  EXPECT_TRUE(Pilot::InControl());
-  EXPECT_EQ(Service<Preferences>().GetInt("IsHospitalHistoryWatched"), 1);
 }
 
 TEST_F(MechanismsTest, TheLiftCarriesOnlyWhoStandsInItHalfWayThroughTheTrip) {
@@ -529,6 +535,35 @@ TEST_F(MechanismsTest, TheWirePanelJudgesItsSumByTheEdgesOfTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MouseAndFinger, WirePuzzleTest, testing::Bool());
+
+// Each dot but the last draws from half to one and a half of an even share of what is left, and the
+// last takes the rest, so that they add up to a total of up to 2,000 above the window's top.
+TEST(WireWattagesTest, AreDrawnAroundAnEvenShareOfTheTotal) {
+  Harness game;
+  int lowest = std::numeric_limits<int>::max();
+  int highest = 0;
+  float narrowest = 1;
+  float widest = 1;
+  for (int draw = 0; draw < 2000; ++draw) {
+    const std::vector<int> values = WireConnectPuzzle::GenerateRandomWattValues(4000, 4500, 5);
+    ASSERT_EQ(values.size(), 5U);
+    const int total = std::accumulate(values.begin(), values.end(), 0);
+    lowest = std::min(lowest, total);
+    highest = std::max(highest, total);
+    const float share = static_cast<float>(values[0]) / static_cast<float>(total / 5);
+    narrowest = std::min(narrowest, share);
+    widest = std::max(widest, share);
+    EXPECT_TRUE(std::ranges::all_of(values, [](int value) { return value > 0; }));
+  }
+  EXPECT_GE(lowest, 4000);
+  EXPECT_LE(highest, 6499);
+  EXPECT_GT(highest, 6400);
+  EXPECT_GE(narrowest, 0.5F);
+  EXPECT_LT(narrowest, 0.52F);
+  EXPECT_LE(widest, 1.5F);
+  EXPECT_GT(widest, 1.48F);
+  EXPECT_EQ(WireConnectPuzzle::GenerateRandomWattValues(4000, 4500, 1).size(), 1U);
+}
 
 TEST_F(MechanismsTest, StoredWattagesAreKeptUnlessTheyWouldBlockTheStory) {
   const std::pair<int, bool> cases[] = {{420, true},   {4500, true}, {0, false},
