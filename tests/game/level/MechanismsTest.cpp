@@ -197,6 +197,14 @@ TEST_F(MechanismsTest, TheKeypadOpensToTheRightCodeAndClosesOnACatch) {
   lock.ChangePassword();
   EXPECT_TRUE(lock.RedLight->Active() && !lock.GreenLight->Active());
   EXPECT_EQ(lock.passKey, "2951");
+  // Closed, it lets him go at once, and offers the prompt again once it has faded.
+  lock.CloseUIPanel();
+  EXPECT_TRUE(Pilot::InControl());
+  game.RunFor(0.4F);
+  EXPECT_FALSE(GameCanvas::Instance->CanInteract);
+  game.RunFor(0.2F);
+  EXPECT_TRUE(GameCanvas::Instance->CanInteract);
+  lock.OpenUIPanel();
   Director().CatchByDoctor();
   game.RunFor(1);
   EXPECT_FALSE(lock.MainCanvasGroup->Object().Active());
