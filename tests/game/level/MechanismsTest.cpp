@@ -275,6 +275,7 @@ TEST_F(MechanismsTest, APanelThatClosesAsThePlayerIsCaughtGivesNothingBack) {
        },
        [] {}},
       {"wire panel", [&] { puzzle()->OpenBtnCE(); }, [] {}, [] {}},
+      {"bag", [&] { game.Tap(Key::I); }, [] {}, [] {}},
       {"film", [] {}, [] {}, [&] { game.Get<ProjectorMan>("Projector").OnVideoFinish(); }},
   };
   for (const auto& [what, opening, beforeCatch, afterCatch] : cases) {
