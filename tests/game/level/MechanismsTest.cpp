@@ -397,6 +397,9 @@ TEST_F(MechanismsTest, TheLiftLetsGoOfARiderWhoHasBeenTakenOutOfIt) {
   lift.OnLiftReachAtStation.Add(&listener, [&] { arrival = Time::Now(); });
   const float start = Time::Now();
   lift.GoToFloor(lift.AllLiftStations[1]);
+  const FloorLiftStation& landing = *lift.AllLiftStations[0];
+  EXPECT_TRUE(landing.DownArrow->ActiveSelf() && !landing.UpArrow->ActiveSelf())
+      << "on the way down";
   ASSERT_TRUE(game.RunUntil([&] { return lift.isPlayerInLift; }, lift.TravelTime));
   EXPECT_NEAR(Time::Now() - start, lift.TravelTime / 2, 0.05F) << "riders are taken half-way";
 
