@@ -145,11 +145,13 @@ TEST(BagTest, AFullBagLeavesTheItemOnOfferAndTheRingWrapsRound) {
   play.game.Tap(Key::I);
 
   // Opened again, it starts from the first item, unturned. With seven the ring wraps no more.
-  ASSERT_TRUE(bag.Use_Item_if_has(ItemType::MedKit));
-  EXPECT_EQ(uses, 2);
   play.game.Tap(Key::I);
   EXPECT_EQ(bag.CurrentItemIndex, 0);
   EXPECT_LT(AngleBetween(bag.SlotContainer->LocalRotation(), Quat()), 1e-3F);
+  play.game.Tap(Key::I);
+  ASSERT_TRUE(bag.Use_Item_if_has(ItemType::MedKit));
+  EXPECT_EQ(uses, 2);
+  play.game.Tap(Key::I);
   play.game.Tap(Key::A);
   EXPECT_EQ(bag.CurrentItemIndex, 0);
   for (int step = 0; step < InventoryManager::kCapacity; ++step) play.game.Tap(Key::D);

@@ -1,3 +1,4 @@
+#include <numeric>
 #include <ranges>
 
 #include "engine/physics/Colliders.h"
@@ -24,6 +25,7 @@
 #include "game/player/FirstPersonController.h"
 #include "game/player/GameCanvas.h"
 #include "game/player/TouchpadFPSLook.h"
+#include "game/ui/HintManager.h"
 #include "game/ui/SubtitlesController.h"
 #include "game/ui/UIManager.h"
 #include "support/Hospital.h"
@@ -188,12 +190,21 @@ TEST_F(MechanismsTest, TheKeypadOpensToTheRightCodeAndClosesOnACatch) {
   EXPECT_TRUE(lock.GreenLight->Active() && Pilot::InControl());
 
   lock.OpenUIPanel();
+  EXPECT_FALSE(Pilot::InControl() || GameCanvas::Instance->CanInteract) << "the panel holds him";
   for (const char key : std::string("1111")) lock.WriteSomething(std::string(1, key));
   EXPECT_TRUE(lock.RedLight->Active() && !lock.GreenLight->Active()) << "a wrong code locks again";
   lock.Unlocked();
   lock.ChangePassword();
   EXPECT_TRUE(lock.RedLight->Active() && !lock.GreenLight->Active());
   EXPECT_EQ(lock.passKey, "2951");
+  // Closed, it lets him go at once, and offers the prompt again once it has faded.
+  lock.CloseUIPanel();
+  EXPECT_TRUE(Pilot::InControl());
+  game.RunFor(0.4F);
+  EXPECT_FALSE(GameCanvas::Instance->CanInteract);
+  game.RunFor(0.2F);
+  EXPECT_TRUE(GameCanvas::Instance->CanInteract);
+  lock.OpenUIPanel();
   Director().CatchByDoctor();
   game.RunFor(1);
   EXPECT_FALSE(lock.MainCanvasGroup->Object().Active());
@@ -264,6 +275,7 @@ TEST_F(MechanismsTest, APanelThatClosesAsThePlayerIsCaughtGivesNothingBack) {
        },
        [] {}},
       {"wire panel", [&] { puzzle()->OpenBtnCE(); }, [] {}, [] {}},
+      {"bag", [&] { game.Tap(Key::I); }, [] {}, [] {}},
       {"film", [] {}, [] {}, [&] { game.Get<ProjectorMan>("Projector").OnVideoFinish(); }},
   };
   for (const auto& [what, opening, beforeCatch, afterCatch] : cases) {
@@ -285,42 +297,48 @@ TEST_F(MechanismsTest, APanelThatClosesAsThePlayerIsCaughtGivesNothingBack) {
 }
 
 TEST_F(MechanismsTest, TheProjectorWantsTheTapeThenPowerAndHoldsItsPictureForEnglish) {
-  Resume();
-  AudioManager2D::instance->SelectedCharacterIndex = 1;
-  Service<Preferences>().SetInt("IsHospitalHistoryWatched", 1);
-  ProjectorMan& projector = game.Get<ProjectorMan>("Projector");
-  projector.SetCanAccess(true);
-  Count(projector.OnVideoFinishEvent);
-  pilot.Use(*projector.interact);
-  EXPECT_FALSE(projector.HasVideoTape);
-  Give("Video tape");
-  pilot.Use(*projector.interact);
-  EXPECT_FALSE(InventoryManager::Instance->HasItem(ItemType::VideoTape));
-  pilot.Use(*projector.interact);
-  pilot.Use(*projector.electricBox->interact);
-  pilot.Use(*projector.interact);
+  for (const bool watched : {false, true}) {
+    Resume();
+    raised = 0;
+    AudioManager2D::instance->SelectedCharacterIndex = 1;
+    Service<Preferences>().SetInt("IsHospitalHistoryWatched", watched ? 1 : 0);
+    ProjectorMan& projector = game.Get<ProjectorMan>("Projector");
+    projector.SetCanAccess(true);
+    Count(projector.OnVideoFinishEvent);
+    pilot.Use(*projector.interact);
+    EXPECT_FALSE(projector.HasVideoTape);
+    Give("Video tape");
+    pilot.Use(*projector.interact);
+    EXPECT_FALSE(InventoryManager::Instance->HasItem(ItemType::VideoTape));
+    pilot.Use(*projector.interact);
+    pilot.Use(*projector.electricBox->interact);
+    EXPECT_FALSE(projector.electricBox->CanAccessHandle ||
+                 projector.electricBox->interact->IsAvailable());
+    pilot.Use(*projector.interact);
 
-  pilot.WaitUntil([&] { return projector.videoPlayer->IsPlaying(); }, 3, "the film");
-  Service<Preferences>().SetInt("IsHospitalHistoryWatched", 0);  // As though first seen now.
-  const SceneObject& skip = UIManager::Instance->CutSceneVideoUI.ExtraSkipBtn->Object();
-  // The picture runs for 2 s, waits 3 s for the English track, and may be skipped after 4 s.
-  const struct {
-    float at, shown;
-    bool skippable;
-  } moments[] = {
-      {1.9F, 1.9F, false}, {3.9F, 2, false}, {4.2F, 2, true}, {4.9F, 2, true}, {6, 3, true}};
-  float now = 0;
-  for (const auto& [at, shown, skippable] : moments) {
-    game.RunFor(at - now);
-    now = at;
-    EXPECT_NEAR(projector.videoPlayer->Elapsed(), shown, 0.1F) << at;
-    EXPECT_EQ(pilot.CanPress(skip), skippable) << at;
+    pilot.WaitUntil([&] { return projector.videoPlayer->IsPlaying(); }, 3, "the film");
+    Service<Preferences>().SetInt("IsHospitalHistoryWatched", 0);  // As though first seen now.
+    const SceneObject& skip = UIManager::Instance->CutSceneVideoUI.ExtraSkipBtn->Object();
+    // The picture runs for 2 s, waits 3 s for the English track, and may be skipped after 4 s
+    // unless the film has never been seen.
+    const struct {
+      float at, shown;
+      bool skippable;
+    } moments[] = {
+        {1.9F, 1.9F, false}, {3.9F, 2, false}, {4.2F, 2, true}, {4.9F, 2, true}, {6, 3, true}};
+    float now = 0;
+    for (const auto& [at, shown, skippable] : moments) {
+      game.RunFor(at - now);
+      now = at;
+      EXPECT_NEAR(projector.videoPlayer->Elapsed(), shown, 0.1F) << at;
+      EXPECT_EQ(pilot.CanPress(skip), skippable && watched) << at;
+    }
+    if (watched) pilot.Press(skip);  // A first viewing runs to its end.
+    game.RunFor(60);
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(Pilot::InControl());
+    EXPECT_EQ(Service<Preferences>().GetInt("IsHospitalHistoryWatched"), 1);
   }
-  pilot.Press(skip);
-  game.RunFor(60);
-  EXPECT_EQ(raised, 1);
-  EXPECT_TRUE(Pilot::InControl());
-  EXPECT_EQ(Service<Preferences>().GetInt("IsHospitalHistoryWatched"), 1);
 }
 
 TEST_F(MechanismsTest, TheLiftCarriesOnlyWhoStandsInItHalfWayThroughTheTrip) {
@@ -333,6 +351,8 @@ TEST_F(MechanismsTest, TheLiftCarriesOnlyWhoStandsInItHalfWayThroughTheTrip) {
   const auto said = [](SubtitleType type) {
     return UIManager::Instance->subtitlesController->GetSubtitleText(type).value();
   };
+  int accesses = 0;
+  lift.OnLiftAccess.Add(&listener, [&] { ++accesses; });
   std::vector<int> answers;
   lift.AllLiftStations[0]->OnAcess.Add(
       &listener, [&](Ref<FloorLiftStation> /*station*/, int state) { answers.push_back(state); });
@@ -363,6 +383,8 @@ TEST_F(MechanismsTest, TheLiftCarriesOnlyWhoStandsInItHalfWayThroughTheTrip) {
   pilot.Use(*lift.interact);
   game.RunFor(lift.TravelTime + 1.5F);
   EXPECT_EQ(carried, (std::vector{false, false, true}));
+  EXPECT_EQ(accesses, 1);
+  EXPECT_EQ(answers, (std::vector{FloorLiftStation::kNoPower, FloorLiftStation::kCalled}));
   EXPECT_NEAR(Player().Position().y, Mark("Lift landing -1 spot").y, 0.3F);
   EXPECT_EQ(Player().Parent(), parent);
 }
@@ -375,6 +397,9 @@ TEST_F(MechanismsTest, TheLiftLetsGoOfARiderWhoHasBeenTakenOutOfIt) {
   lift.OnLiftReachAtStation.Add(&listener, [&] { arrival = Time::Now(); });
   const float start = Time::Now();
   lift.GoToFloor(lift.AllLiftStations[1]);
+  const FloorLiftStation& landing = *lift.AllLiftStations[0];
+  EXPECT_TRUE(landing.DownArrow->ActiveSelf() && !landing.UpArrow->ActiveSelf())
+      << "on the way down";
   ASSERT_TRUE(game.RunUntil([&] { return lift.isPlayerInLift; }, lift.TravelTime));
   EXPECT_NEAR(Time::Now() - start, lift.TravelTime / 2, 0.05F) << "riders are taken half-way";
 
@@ -454,6 +479,29 @@ TEST_P(WirePuzzleTest, CompletesOnceAndOnlyWithTheSumInsideTheWindow) {
   EXPECT_TRUE(puzzle.SwitchA->isHandleOn && puzzle.SwitchB->isHandleOn);
 }
 
+TEST_F(MechanismsTest, LeverCsSlotAsksForItsHandleUntilItTakesItOnce) {
+  Resume();
+  auto& slot = game.Get<ItemPutAndUse>("Lever C");
+  Text& line = *UIManager::Instance->PlayerDialog->Object().GetInChildren<Text>();
+  Count(slot.OnPutEvent);
+  slot.SetAccessActive(true);
+  for (int tap = 0; tap < 2; ++tap) {
+    line.text.clear();
+    HintManager::Instance->ShowHintAfter = 0;
+    slot.OnClick();
+    EXPECT_EQ(line.text, UIManager::Instance->subtitlesController->GetSubtitleText(
+                             SubtitleType::NeedToFindLever));
+    EXPECT_EQ(HintManager::Instance->ShowHintAfter, 240);
+  }
+  Give("Lever handle");
+  line.text.clear();
+  for (int tap = 0; tap < 2; ++tap) slot.interact->Interact();
+  EXPECT_EQ(line.text, "") << "once put, it asks no more";
+  EXPECT_FALSE(InventoryManager::Instance->HasItem(ItemType::SwitchLever));
+  EXPECT_TRUE(slot.isItPut && slot.PutAndShow->Active());
+  EXPECT_EQ(raised, 1);
+}
+
 TEST_F(MechanismsTest, TheWirePanelJudgesItsSumByTheEdgesOfTheWindow) {
   Resume();
   auto& puzzle = game.Get<WireConnectPuzzle>("Wire puzzle");
@@ -486,16 +534,67 @@ TEST_F(MechanismsTest, TheWirePanelJudgesItsSumByTheEdgesOfTheWindow) {
   sum(420);
   game.RunFor(1.6F);
   EXPECT_EQ(puzzle.wattText->text, "0420wh");
+
+  // A wire counts its own dot's wattage, and taking it up again takes that away.
+  sum(0);
+  const WireConnector& dot = *puzzle.allDots[0];
+  pilot.Drag(dot.Object(), puzzle.allDots[3]->Object());
+  EXPECT_TRUE(dot.isConnected);
+  EXPECT_EQ(puzzle.CurrentWatt, dot.GainValue);
+  pilot.Drag(dot.Object(), dot.Object());
+  EXPECT_FALSE(dot.isConnected) << "its own dot is no target";
+  EXPECT_EQ(puzzle.CurrentWatt, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(MouseAndFinger, WirePuzzleTest, testing::Bool());
+
+// Each dot but the last draws from half to one and a half of an even share of what is left, and the
+// last takes the rest, so that they add up to a total of up to 2,000 above the window's top.
+TEST(WireWattagesTest, AreDrawnAroundAnEvenShareOfTheTotal) {
+  Harness game;
+  int lowest = std::numeric_limits<int>::max();
+  int highest = 0;
+  float narrowest = 1;
+  float widest = 1;
+  for (int draw = 0; draw < 2000; ++draw) {
+    const std::vector<int> values = WireConnectPuzzle::GenerateRandomWattValues(4000, 4500, 5);
+    ASSERT_EQ(values.size(), 5U);
+    const int total = std::accumulate(values.begin(), values.end(), 0);
+    lowest = std::min(lowest, total);
+    highest = std::max(highest, total);
+    const float share = static_cast<float>(values[0]) / static_cast<float>(total / 5);
+    narrowest = std::min(narrowest, share);
+    widest = std::max(widest, share);
+    EXPECT_TRUE(std::ranges::all_of(values, [](int value) { return value > 0; }));
+  }
+  EXPECT_GE(lowest, 4000);
+  EXPECT_LE(highest, 6499);
+  EXPECT_GT(highest, 6400);
+  EXPECT_GE(narrowest, 0.5F);
+  EXPECT_LT(narrowest, 0.52F);
+  EXPECT_LE(widest, 1.5F);
+  EXPECT_GT(widest, 1.48F);
+  EXPECT_EQ(WireConnectPuzzle::GenerateRandomWattValues(4000, 4500, 1).size(), 1U);
+}
 
 TEST_F(MechanismsTest, StoredWattagesAreKeptUnlessTheyWouldBlockTheStory) {
   const std::pair<int, bool> cases[] = {{420, true},   {4500, true}, {0, false},
                                         {-420, false}, {399, false}, {2400, false}};
   Resume();
-  game.RunFor(2);
   auto& puzzle = game.Get<WireConnectPuzzle>("Wire puzzle");
+  // A first game draws the wattages 2 s in, and stores each under its dot's name.
+  const auto written = [&] {
+    return std::ranges::count_if(puzzle.allDots, [](const Ref<WireConnector>& dot) {
+      return Service<Preferences>().Has(dot->Object().name);
+    });
+  };
+  EXPECT_EQ(written(), 0);
+  ASSERT_TRUE(game.RunUntil([&] { return written() > 0; }, 3));
+  EXPECT_NEAR(Time::Now(Clock::Real), 2, 0.1F);
+  for (const Ref<WireConnector>& dot : puzzle.allDots) {
+    EXPECT_EQ(Service<Preferences>().GetInt(dot->Object().name), dot->GainValue);
+    EXPECT_GT(dot->GainValue, 0);
+  }
   const auto store = [&](int first, int others) {
     for (const auto& dot : puzzle.allDots) {
       Service<Preferences>().SetInt(dot->Object().name, dot == puzzle.allDots[0] ? first : others);
