@@ -562,7 +562,8 @@ TEST(WireWattagesTest, AreDrawnAroundAnEvenShareOfTheTotal) {
     const int total = std::accumulate(values.begin(), values.end(), 0);
     lowest = std::min(lowest, total);
     highest = std::max(highest, total);
-    const float share = static_cast<float>(values[0]) / static_cast<float>(total / 5);
+    const int evenShare = total / 5;  // In whole watts, as the draw divides them.
+    const float share = static_cast<float>(values[0]) / static_cast<float>(evenShare);
     narrowest = std::min(narrowest, share);
     widest = std::max(widest, share);
     EXPECT_TRUE(std::ranges::all_of(values, [](int value) { return value > 0; }));
