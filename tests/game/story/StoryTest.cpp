@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/video/VideoPlayer.h"
+#include "game/core/AudioManager2D.h"
 #include "game/level/Door.h"
 #include "game/story/HeartBeatsMan.h"
 #include "game/ui/UIManager.h"
@@ -98,6 +99,9 @@ TEST_F(Story, ReadingsKeepToTheirStateAndBreathThatHasCalmedDownComesBack) {
   heart.SetBloodPressureState(BloodPressure::kRaised);
   game.RunFor(1.1F);
   EXPECT_GT(heart.breathAudio->volume, 0.5F);
+  ASSERT_TRUE(heart.breathAudio->IsPlaying());
+  AudioManager2D::instance->PlayVoiceOver("chhupna");
+  EXPECT_FALSE(heart.breathAudio->IsPlaying()) << "a spoken line hushes the breath";
 }
 
 }  // namespace
