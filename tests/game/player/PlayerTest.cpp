@@ -181,6 +181,18 @@ TEST_F(PlayerTest, WhereHeIsIsToldEveryTwoAndFiveSecondsWhileHeIsSwitchedOn) {
   }
 }
 
+TEST_F(PlayerTest, AKeyComesToHandOnceTheHandsHaveDipped) {
+  Hud().Panel_Ammo->SetActive(true);
+  Hero().Take_Key_OnHand(3);
+  EXPECT_EQ(Hero().currentKeyIdinHands, 3);
+  game.RunFor(0.25F);
+  EXPECT_FALSE(Hero().Hand_Key->ActiveSelf());
+  game.RunFor(0.1F);
+  EXPECT_TRUE(Hero().Hand_Key->ActiveSelf());
+  EXPECT_FALSE(Hud().Panel_Ammo->ActiveSelf());
+  EXPECT_FALSE(Hud().Button_Hit->ActiveSelf());
+}
+
 TEST_F(PlayerTest, HidingJustAfterAJumpOrAHandSwitchLeavesNeitherStuck) {
   auto& locker = game.Get<HideSpotInteractable>("Locker");
   game.Tap(Key::Space);
