@@ -44,9 +44,13 @@ class PlayerTest : public testing::Test, protected PlayerFixture {
 };
 
 TEST_F(PlayerTest, EachCatchGetsItsFullTime) {
+  Hero().DeactivatePlayer();  // As whatever catches him does.
   Hero().GetCaught();
   Click(10);
   ASSERT_FALSE(Hero().isCaughtByEnemy);
+  EXPECT_TRUE(Pilot::InControl());
+  EXPECT_EQ(Hud().Image_ClickToEscape->fillAmount, 0);
+  EXPECT_FALSE(Hud().Panel_ClickToEscape->ActiveSelf() || Hud().Image_CaughtBlood->ActiveSelf());
   game.RunFor(3.5F);
   ASSERT_EQ(Hero().Health, 100) << "an escape leaves the catch's time with nothing to do";
 
@@ -222,6 +226,12 @@ TEST_F(PlayerTest, AScriptedLookThatEndsUpwardStaysThere) {
     ASSERT_LT(AngleBetween(Look().Object().Forward(), {-3, 2, 3}), 3) << frame;
   }
   EXPECT_TRUE(game.input.CursorLocked());
+
+  bool turned = false;
+  Look().CameraLookAt(&lamp, 0.2F, 0, [&] { turned = true; });
+  ASSERT_TRUE(game.RunUntil([&] { return turned; }, 0.5F));
+  game.RunFor(0.5F);
+  EXPECT_FALSE(Look().isStickRotation) << "with nothing to track, the caller gives the look back";
 }
 
 // As when he slips into a locker while the Doctor's swing makes him stare.
