@@ -4,6 +4,7 @@
 #include "engine/ui/Ui.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/PlayerFixture.h"
+#include "game/player/Touchpad.h"
 
 namespace Quorvale {
 namespace {
@@ -77,6 +78,23 @@ TEST_P(PlayByInputTest, LooksWalksSprintsAndJumps) {
   EXPECT_NEAR(Pilot::Position().y, 0, 0.05F);
 }
 
+TEST_P(PlayByInputTest, TheStoredSensitivityScalesTheLookUnderEitherScheme) {
+  Service<Preferences>().SetFloat("MouseSensivity", 0.5F);
+  game.RunFor(0.2F);
+  const float before = Look().h;
+  float expected = Look().horizontalRotationSpeed * 0.5F;
+  if (GetParam()) {
+    Touchpad& pad = *Touchpad::Instance;
+    pad.PreserveInertia = false;
+    pad.HorizontalValue = 30;
+    expected *= 30 * game.Settings().frameTime;
+  } else {
+    game.input.FeedMouseMove({}, {100, 0});
+  }
+  game.Step();
+  EXPECT_NEAR(Look().h - before, expected, 1e-3F);
+}
+
 TEST_P(PlayByInputTest, ASprintWithNoWayGivenRunsStraightAhead) {
   FirstPersonController& body = *Hero().firstPersonController;
   body.Stamina = body.MaxStamina;
@@ -123,6 +141,10 @@ TEST_P(PlayByInputTest, TakesDropsRegainsAndUsesAnItemAndLightsTheTorch) {
   game.Step();
   EXPECT_FALSE(torch) << "it goes to the hand, not to the bag";
   EXPECT_TRUE(Hero().Hand_FlashLight->Active());
+  pilot.Wait(0.3F);
+  if (!GetParam()) {
+    EXPECT_EQ(Hud().Panel_WarningPanel->GetInChildren<Text>()->text, "Press F for Flashlight!");
+  }
   EXPECT_FALSE(game.Get<Light>("Torch beam").Running());
   KeyOrButton(Key::F, "Torch button");
   EXPECT_TRUE(game.Get<Light>("Torch beam").Running());

@@ -1,12 +1,15 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Query.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/QuorvaleGameEvents.h"
 #include "game/items/HideSpotInteractable.h"
 #include "game/player/AdvancedFPSInputManager.h"
 #include "game/player/AdvancedGameManager.h"
+#include "game/player/BaseballScript.h"
+#include "game/player/BasicRigidBodyPush.h"
 #include "game/player/CameraLook.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/PistolScript.h"
@@ -26,6 +29,7 @@ class PlayerTest : public testing::Test, protected PlayerFixture {
       - {name: Crate, layer: Item, position: [-4, 0.25, 0], BoxCollider: {size: 0.5}, Rigidbody: {mass: 1}}
       - {name: Second crate, layer: Item, position: [-4, 0.25, 1.5], BoxCollider: {size: 0.5}, Rigidbody: {mass: 1}}
       - {name: Third crate, layer: Item, position: [-4, 0.25, 3], BoxCollider: {size: 0.5}, Rigidbody: {mass: 1}}
+      - {name: Fourth crate, layer: Item, position: [-4, 0.25, 4.5], BoxCollider: {size: 0.5}, Rigidbody: {mass: 1}}
       - name: Fixed crate
         layer: Item
         position: [-4, 0.25, -1.5]
@@ -40,9 +44,13 @@ class PlayerTest : public testing::Test, protected PlayerFixture {
 };
 
 TEST_F(PlayerTest, EachCatchGetsItsFullTime) {
+  Hero().DeactivatePlayer();  // As whatever catches him does.
   Hero().GetCaught();
   Click(10);
   ASSERT_FALSE(Hero().isCaughtByEnemy);
+  EXPECT_TRUE(Pilot::InControl());
+  EXPECT_EQ(Hud().Image_ClickToEscape->fillAmount, 0);
+  EXPECT_FALSE(Hud().Panel_ClickToEscape->ActiveSelf() || Hud().Image_CaughtBlood->ActiveSelf());
   game.RunFor(3.5F);
   ASSERT_EQ(Hero().Health, 100) << "an escape leaves the catch's time with nothing to do";
 
@@ -108,10 +116,13 @@ TEST_F(PlayerTest, TheGameOverPanelComesAsLateAsTheWayOfDyingSays) {
     Time::SetScale(1);
     Hud().Panel_GameOver->SetActive(false);
     Hero().GetDamage(HeroPlayerScript::kFullHealth);
+    const SceneObject& blood = Hud().Image_Sprite_Blood->Object();
     game.RunFor(wait - 0.1F);
     EXPECT_FALSE(Hud().Panel_GameOver->Active());
+    EXPECT_EQ(blood.Active(), wait < 2) << "the blood runs for a second";
     game.RunFor(0.2F);
     EXPECT_TRUE(Hud().Panel_GameOver->Active());
+    EXPECT_FALSE(blood.Active());
     EXPECT_EQ(Time::Scale(), 0);
   }
 }
@@ -174,6 +185,18 @@ TEST_F(PlayerTest, WhereHeIsIsToldEveryTwoAndFiveSecondsWhileHeIsSwitchedOn) {
   }
 }
 
+TEST_F(PlayerTest, AKeyComesToHandOnceTheHandsHaveDipped) {
+  Hud().Panel_Ammo->SetActive(true);
+  Hero().Take_Key_OnHand(3);
+  EXPECT_EQ(Hero().currentKeyIdinHands, 3);
+  game.RunFor(0.25F);
+  EXPECT_FALSE(Hero().Hand_Key->ActiveSelf());
+  game.RunFor(0.1F);
+  EXPECT_TRUE(Hero().Hand_Key->ActiveSelf());
+  EXPECT_FALSE(Hud().Panel_Ammo->ActiveSelf());
+  EXPECT_FALSE(Hud().Button_Hit->ActiveSelf());
+}
+
 TEST_F(PlayerTest, HidingJustAfterAJumpOrAHandSwitchLeavesNeitherStuck) {
   auto& locker = game.Get<HideSpotInteractable>("Locker");
   game.Tap(Key::Space);
@@ -202,16 +225,24 @@ TEST_F(PlayerTest, HidingJustAfterAJumpOrAHandSwitchLeavesNeitherStuck) {
 TEST_F(PlayerTest, AScriptedLookThatEndsUpwardStaysThere) {
   SceneObject& lamp = game.Find("Lamp");
   bool done = false;
+  Time::SetScale(0);  // It keeps to real time, as when the game is paused under it.
   Look().CameraLookAt(&lamp, 0.5F, 1, [&] { done = true; });
   game.RunFor(1);
   EXPECT_FALSE(game.input.CursorLocked());
   lamp.SetPosition({-3, 3.6F, 3});
   ASSERT_TRUE(game.RunUntil([&] { return done; }, 1));
+  Time::SetScale(1);
 
   for (int frame = 0; frame < 20; ++frame, game.Step()) {
     ASSERT_LT(AngleBetween(Look().Object().Forward(), {-3, 2, 3}), 3) << frame;
   }
   EXPECT_TRUE(game.input.CursorLocked());
+
+  bool turned = false;
+  Look().CameraLookAt(&lamp, 0.2F, 0, [&] { turned = true; });
+  ASSERT_TRUE(game.RunUntil([&] { return turned; }, 0.5F));
+  game.RunFor(0.5F);
+  EXPECT_FALSE(Look().isStickRotation) << "with nothing to track, the caller gives the look back";
 }
 
 // As when he slips into a locker while the Doctor's swing makes him stare.
@@ -245,6 +276,8 @@ TEST_F(PlayerTest, PointingAtAPanelDoesNotTurnTheView) {
     game.RunFor(0.3F);
   };
   game.Tap(Key::I);
+  Hud().Click_Pause();
+  EXPECT_EQ(Time::Scale(), 1) << "no pause over the bag";
   swipe();
   game.Tap(Key::I);
   swipe();
@@ -268,6 +301,13 @@ TEST_F(PlayerTest, TheMouseTurnsByItsOwnSensitivityAloneWhateverThePadIsSetTo) {
     EXPECT_EQ(Look().v, counts > 0 ? Look().minVerticalAngle : Look().maxVerticalAngle);
   }
 
+  game.input.FeedKey(Key::Z, true);
+  const float frozen = Look().h;
+  game.input.FeedMouseMove({}, {100, 0});
+  game.Step();
+  EXPECT_EQ(Look().h, frozen) << "z holds the look";
+  game.input.FeedKey(Key::Z, false);
+
   CameraLook& kit = *CameraLook::Instance;
   kit.viewTarget = &game.Find("Player head");
   game.Step();
@@ -286,15 +326,18 @@ TEST_F(PlayerTest, APushGoesAlongTheGroundAndNeverDown) {
     const char* crate;
     Vec3 direction;
     Vec3 velocity;
+    bool canPush = true;
   } cases[] = {
       {"Crate", {0.6F, 0.5F, 0.8F}, {0.66F, 0, 0.88F}},
       {"Second crate", {0.6F, -0.29F, 0.8F}, {0.66F, 0, 0.88F}},
       {"Third crate", {0.6F, -0.31F, 0.8F}, {}},
       {"Fixed crate", {1, 0, 0}, {}},
       {"Wall crate", {1, 0, 0}, {}},
+      {"Fourth crate", {1, 0, 0}, {}, false},
   };
-  for (const auto& [name, direction, velocity] : cases) {
+  for (const auto& [name, direction, velocity, canPush] : cases) {
     SCOPED_TRACE(testing::Message() << name << " " << direction.y);
+    Ref(Hero().Object().Get<BasicRigidBodyPush>())->canPush = canPush;
     auto& crate = game.Get<Rigidbody>(name);
     Ref(Hero().Object().Get<CharacterController>())
         ->OnHit.Raise({.collider = crate.Object().Get<Collider>()}, direction);
@@ -317,6 +360,60 @@ TEST_F(PlayerTest, ThePistolReloadsFromItsReserveEvenIfInterrupted) {
   game.RunFor(2);
   EXPECT_EQ(Hud().Text_Ammo->text, "3/0");
   EXPECT_FALSE(pistol.isFiring());
+
+  pistol.AmmoInMag = 1;
+  pistol.AmmoTotal = 9;
+  Click(1);
+  game.RunFor(2.5F);
+  EXPECT_EQ(Hud().Text_Ammo->text, "7/2") << "a magazine holds seven";
+  Click(1);
+  game.RunFor(0.6F);
+  Click(1);
+  EXPECT_EQ(pistol.AmmoInMag, 6) << "a shot every 0.75 s";
+  game.RunFor(0.2F);
+
+  // With both in hand, the fire button shoots.
+  BaseballScript& bat = *BaseballScript::Instance;
+  bat.Grabbed();
+  bat.SetEnabled(true);
+  pistol.SetEnabled(true);
+  Hud().Click_Hit();
+  EXPECT_EQ(pistol.AmmoInMag, 5);
+  EXPECT_FALSE(bat.isHitting());
+}
+
+TEST_F(PlayerTest, TabHidesTheTouchImagesAndGivesBackTheirColours) {
+  const auto& images = AdvancedGameManager::Instance->MobileUIToggleVisibility.AllMobileUIsList;
+  ASSERT_FALSE(images.empty());
+  std::vector<Color> colours;
+  for (const Ref<Image>& image : images) colours.push_back(image->color);
+  game.Tap(Key::Tab);
+  for (const Ref<Image>& image : images) EXPECT_EQ(image->color, Color(1, 1, 1, 0));
+  game.Tap(Key::Tab);
+  for (std::size_t i = 0; i < images.size(); ++i) EXPECT_EQ(images[i]->color, colours[i]);
+}
+
+TEST_F(PlayerTest, ANoteSaysHowToCloseIt) {
+  Hud().Show_Note("Ward three");
+  EXPECT_EQ(Hud().Button_Close_Note_Text->text, "CLOSE (E)");
+  EXPECT_FALSE(Pilot::InControl());
+  Hud().Hide_Note();
+  EXPECT_TRUE(Pilot::InControl());
+}
+
+TEST(ControlSchemeTest, AnAndroidDeviceTakesTheTouchControlsWhateverTheSceneSays) {
+  Harness game;
+  Service<Device>().platform = Platform::Android;
+  game.LoadYaml(R"(
+    - include: kit/basics
+    - {name: Player start, prefab: player/player})");
+  game.Step();
+  const AdvancedGameManager& rules = *AdvancedGameManager::Instance;
+  EXPECT_EQ(rules.controllerType, ControllerType::Mobile);
+  EXPECT_FALSE(AdvancedGameManager::isPcControls);
+  EXPECT_TRUE(GameCanvas::Instance->Controller_Joystick->Active());
+  EXPECT_TRUE(GameCanvas::Instance->Controller_Touchpad->Active());
+  AdvancedGameManager::isPcControls = true;  // As before any scene had a manager.
 }
 
 TEST(VirtualInputTest, StandsInOnlyWhileTheRealInputRests) {

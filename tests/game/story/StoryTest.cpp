@@ -276,6 +276,9 @@ TEST_F(Story, ReadingsKeepToTheirStateAndBreathThatHasCalmedDownComesBack) {
   heart.SetBloodPressureState(BloodPressure::kRaised);
   game.RunFor(1.1F);
   EXPECT_GT(heart.breathAudio->volume, 0.5F);
+  ASSERT_TRUE(heart.breathAudio->IsPlaying());
+  AudioManager2D::instance->PlayVoiceOver("chhupna");
+  EXPECT_FALSE(heart.breathAudio->IsPlaying()) << "a spoken line hushes the breath";
 }
 
 }  // namespace
