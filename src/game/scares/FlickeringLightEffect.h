@@ -59,9 +59,9 @@ class FlickeringLightEffect : public Component {
   Routine EndBurstAfter(float seconds);
   Routine ComeBackAfter(float seconds);
 
-  // The pace set last holds for all that are running; without one each keeps its own. A refresh
-  // or an ended flicker or burst leaves none: shared, that nothing would flash the lamps every
-  // frame, and a flicker that adds nothing to its time would never end.
+  // The pace set last holds for all that are running; without one each keeps its own. A refresh,
+  // or the end of a flicker or a burst, leaves none rather than a shared pace of nothing: that
+  // would switch every running lamp each frame, and a flicker that gains no time never ends.
   std::optional<Pace> sharedPace_;
   bool effectPlay_ = false;
 };
