@@ -11,6 +11,7 @@
 #include "game/items/InventoryManager.h"
 #include "game/level/Door.h"
 #include "game/level/PinLock.h"
+#include "game/player/FirstPersonController.h"
 #include "game/scares/VoskaPrank1.h"
 #include "game/story/HeartBeatsMan.h"
 #include "game/ui/UIManager.h"
@@ -213,7 +214,9 @@ TEST_F(Story, TheWakeUpAfterACatchKeepsItsTimes) {
     Director().CatchByDoctor();
     EXPECT_EQ(Director().totaLifes, livesLeft) << "a second blow costs nothing";
     game.RunFor(0.5F);
+    Director().BodyController->isSprinting = true;
     UIManager::Instance->GameFinishUI.ResapwnBtn->Click();
+    EXPECT_FALSE(Director().BodyController->isSprinting);
   };
   // Caught and left lying: half his health goes, rounded down, and 4 s later his body is back.
   Resume();
