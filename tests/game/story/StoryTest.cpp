@@ -261,6 +261,23 @@ TEST_F(Story, TheWakeUpAfterACatchKeepsItsTimes) {
   }
 }
 
+TEST_F(Story, TheSecondCharactersGameOverFilmIsSilentUnderHisTwoLines) {
+  Resume();
+  AudioManager2D::instance->SelectedCharacterIndex = 1;
+  Director().totaLifes = 1;
+  Director().CatchByDoctor();
+  EXPECT_FALSE(Director().CutScenePlayer->soundEnabled);
+  const AudioSource& voice = *AudioManager2D::instance->BBS_VoiceOver_AudioSource;
+  const auto speaking = [&] { return voice.IsPlaying() ? voice.clip->Name() : ""; };
+  for (const auto& [seconds, line] : {std::pair{2.4F, ""},
+                                      {0.2F, "last-operation-first-en"},
+                                      {5.8F, "last-operation-first-en"},
+                                      {0.2F, "last-operation-second-en"}}) {
+    game.RunFor(seconds);
+    EXPECT_EQ(speaking(), line);
+  }
+}
+
 TEST_F(Story, ReadingsKeepToTheirStateAndBreathThatHasCalmedDownComesBack) {
   Resume();
   HeartBeatsMan& heart = *HeartBeatsMan::Instance;
