@@ -278,6 +278,29 @@ TEST_F(Story, TheSecondCharactersGameOverFilmIsSilentUnderHisTwoLines) {
   }
 }
 
+// The wound lets the pressure sink a step at once and another 20 s later, and no further; the
+// medicine stops it.
+TEST_F(Story, ThePressureSinksTwiceTwentySecondsApartUnlessTheMedicineIsTaken) {
+  for (const bool medicine : {false, true}) {
+    Service<Preferences>().SetInt("IsIntroWatched", 1);
+    Begin("new game");
+    ASSERT_TRUE(game.RunUntil([] { return Director().CutScenePlayer->IsPlaying(); }, 3));
+    Director().UIMan->CutSceneVideoUI.SkipBtn->OnClick.Raise();
+    ASSERT_TRUE(game.RunUntil([] { return Director().CurrentObjective == 1; }, 25));
+    const HeartBeatsMan& heart = *HeartBeatsMan::Instance;
+    Objective1& first = Director().Objective1Man;
+    EXPECT_EQ(heart.currentState, BloodPressure::kLow);
+    if (medicine) first.VerifyItemsOnUse(first.MedicineItem.itemType);
+    game.RunFor(19.9F);
+    EXPECT_EQ(heart.currentState, BloodPressure::kLow);
+    const int after = medicine ? BloodPressure::kLow : BloodPressure::kVeryLow;
+    game.RunFor(0.2F);
+    EXPECT_EQ(heart.currentState, after) << medicine;
+    game.RunFor(40);
+    EXPECT_EQ(heart.currentState, after) << medicine;
+  }
+}
+
 TEST_F(Story, ReadingsKeepToTheirStateAndBreathThatHasCalmedDownComesBack) {
   Resume();
   HeartBeatsMan& heart = *HeartBeatsMan::Instance;
