@@ -14,6 +14,7 @@
 #include "game/player/FirstPersonController.h"
 #include "game/scares/VoskaPrank1.h"
 #include "game/story/HeartBeatsMan.h"
+#include "game/ui/HintManager.h"
 #include "game/ui/UIManager.h"
 #include "support/Hospital.h"
 
@@ -296,7 +297,11 @@ TEST_F(Story, ThePressureSinksTwiceTwentySecondsApartUnlessTheMedicineIsTaken) {
     const int after = medicine ? BloodPressure::kLow : BloodPressure::kVeryLow;
     game.RunFor(0.2F);
     EXPECT_EQ(heart.currentState, after) << medicine;
-    game.RunFor(40);
+    const SceneObject& hint = HintManager::Instance->HintBtn->Object();
+    game.RunFor(34.8F);
+    EXPECT_FALSE(hint.Active()) << "its hint comes a minute in";
+    game.RunFor(5.2F);
+    EXPECT_TRUE(hint.Active());
     EXPECT_EQ(heart.currentState, after) << medicine;
   }
 }
