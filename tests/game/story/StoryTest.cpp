@@ -9,6 +9,7 @@
 #include "game/core/AudioManager2D.h"
 #include "game/core/LodingScreen.h"
 #include "game/items/InventoryManager.h"
+#include "game/items/ItemBase.h"
 #include "game/level/Door.h"
 #include "game/level/PinLock.h"
 #include "game/player/FirstPersonController.h"
@@ -277,6 +278,27 @@ TEST_F(Story, TheSecondCharactersGameOverFilmIsSilentUnderHisTwoLines) {
     game.RunFor(seconds);
     EXPECT_EQ(speaking(), line);
   }
+}
+
+// Objective 1 ends when all four of its lines are ticked, in any order, and a repeat ticks nothing.
+TEST_F(Story, TheFirstObjectiveWantsAllFourThingsInAnyOrder) {
+  Begin("new game");
+  Objective1& first = Director().Objective1Man;
+  first.StartObjective1();
+  const auto use = [&](ItemType type) { first.VerifyItemsOnUse(type); };
+  const auto pick = [&](const char* item) {
+    first.VerifyItemsOnPickUp(&game.Get<PickableItemBase>(item));
+  };
+  use(ItemType::MedKit);
+  use(ItemType::MedKit);
+  pick("Torch");
+  const AudioSource& voice = *AudioManager2D::instance->BBS_VoiceOver_AudioSource;
+  EXPECT_EQ(voice.clip->Name(), "torch-found-hi");
+  use(ItemType::BPMedicine);
+  pick("Medical kit");
+  EXPECT_FALSE(first.isFinish) << "the report pad is still wanted";
+  pick("Report pad");
+  EXPECT_TRUE(first.isFinish);
 }
 
 // The wound lets the pressure sink a step at once and another 20 s later, and no further; the
