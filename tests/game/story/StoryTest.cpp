@@ -13,6 +13,7 @@
 #include "game/level/Door.h"
 #include "game/level/PinLock.h"
 #include "game/player/FirstPersonController.h"
+#include "game/scares/JumpScareTypeA.h"
 #include "game/scares/VoskaPrank1.h"
 #include "game/story/HeartBeatsMan.h"
 #include "game/ui/HintManager.h"
@@ -299,6 +300,23 @@ TEST_F(Story, TheFirstObjectiveWantsAllFourThingsInAnyOrder) {
   EXPECT_FALSE(first.isFinish) << "the report pad is still wanted";
   pick("Report pad");
   EXPECT_TRUE(first.isFinish);
+}
+
+// Objective 3 locks the first room's door behind a usable keypad, and sets Pari behind it in about
+// half the runs.
+TEST_F(Story, TheThirdObjectiveLocksTheRoomAndHalfTheTimePariWaitsOutside) {
+  int waiting = 0;
+  constexpr int kRuns = 30;
+  for (int run = 0; run < kRuns; ++run) {
+    Begin("new game");
+    Objective3& third = Director().Objective3Man;
+    third.RoomDoor->isLocked = false;
+    third.StartObjective();
+    EXPECT_TRUE(third.RoomDoor->isLocked);
+    EXPECT_TRUE(third.pinLock->CanUseThis);
+    waiting += third.PariAppearAtDoor->Object().ActiveSelf() ? 1 : 0;
+  }
+  EXPECT_NEAR(waiting, kRuns / 2, 4);
 }
 
 // The wound lets the pressure sink a step at once and another 20 s later, and no further; the
