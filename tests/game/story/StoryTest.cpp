@@ -317,6 +317,26 @@ TEST_F(Story, TheThirdObjectiveLocksTheRoomAndHalfTheTimePariWaitsOutside) {
     waiting += third.PariAppearAtDoor->Object().ActiveSelf() ? 1 : 0;
   }
   EXPECT_NEAR(waiting, kRuns / 2, 4);
+
+  // After a catch the room is locked again with the other code, which only opens the door; Pari
+  // may wait there again only once the vent prank has played.
+  Resume();
+  Objective3& third = Director().Objective3Man;
+  const std::string firstCode = third.pinLock->passKey;
+  for (const bool prankPlayed : {false, true}) {
+    Director().Objective4Man.voskaPrank->isComplete = prankPlayed;
+    int armed = 0;
+    for (int respawn = 0; respawn < 10; ++respawn) {
+      third.PariAppearAtDoor->Object().SetActive(false);
+      third.OnRespawn3();
+      armed += third.PariAppearAtDoor->Object().ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(armed > 0, prankPlayed);
+  }
+  EXPECT_NE(third.pinLock->passKey, firstCode);
+  EXPECT_TRUE(third.RoomDoor->isLocked && !third.RoomDoor->open);
+  third.pinLock->OnUnlock.Raise();
+  EXPECT_TRUE(!third.RoomDoor->isLocked && third.RoomDoor->open);
 }
 
 // The wound lets the pressure sink a step at once and another 20 s later, and no further; the
