@@ -10,8 +10,10 @@
 #include "game/core/LodingScreen.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemBase.h"
+#include "game/items/UniversalItemScript.h"
 #include "game/level/Door.h"
 #include "game/level/PinLock.h"
+#include "game/level/ProjectorMan.h"
 #include "game/player/FirstPersonController.h"
 #include "game/scares/JumpScareTypeA.h"
 #include "game/scares/VoskaPrank1.h"
@@ -337,6 +339,24 @@ TEST_F(Story, TheThirdObjectiveLocksTheRoomAndHalfTheTimePariWaitsOutside) {
   EXPECT_TRUE(third.RoomDoor->isLocked && !third.RoomDoor->open);
   third.pinLock->OnUnlock.Raise();
   EXPECT_TRUE(!third.RoomDoor->isLocked && third.RoomDoor->open);
+}
+
+// Objective 4 wants the tape, and offers the projector, only once the projector room has opened.
+TEST_F(Story, TheFourthObjectiveWantsTheTapeOnceTheProjectorRoomIsOpen) {
+  Resume();
+  Objective4& fourth = Director().Objective4Man;
+  fourth.isFinish = false;
+  fourth.VideoTapeItem->IsNeeded = false;
+  fourth.projector->SetCanAccess(false);
+  fourth.StartObjective();
+  EXPECT_FALSE(fourth.VideoTapeItem->IsNeeded || fourth.projector->CanAccess);
+  fourth.MentalRoomDoor->OnDoorOpen.Raise();
+  EXPECT_TRUE(fourth.VideoTapeItem->IsNeeded && fourth.projector->CanAccess);
+  const SceneObject& hint = HintManager::Instance->HintBtn->Object();
+  game.RunFor(174.9F);
+  EXPECT_FALSE(hint.Active());
+  game.RunFor(5.2F);
+  EXPECT_TRUE(hint.Active()) << "three minutes on";
 }
 
 // The wound lets the pressure sink a step at once and another 20 s later, and no further; the
