@@ -357,6 +357,21 @@ TEST_F(Story, TheFourthObjectiveWantsTheTapeOnceTheProjectorRoomIsOpen) {
   EXPECT_FALSE(hint.Active());
   game.RunFor(5.2F);
   EXPECT_TRUE(hint.Active()) << "three minutes on";
+
+  // The player meets the vent prank before his first catch unless Pari met him at the door, and
+  // then after it.
+  for (const int pariSeen : {0, 1}) {
+    Resume();
+    Objective4& again = Director().Objective4Man;
+    Director().Objective3Man.PariAppearAtDoor->CompleteCount = pariSeen;
+    SceneObject& prank = again.voskaPrank->Object();
+    again.isFinish = false;
+    again.CompleteObjective();
+    EXPECT_EQ(prank.ActiveSelf(), pariSeen == 0);
+    prank.SetActive(false);
+    again.OnRespawn4();
+    EXPECT_EQ(prank.ActiveSelf(), pariSeen == 1);
+  }
 }
 
 // The wound lets the pressure sink a step at once and another 20 s later, and no further; the
