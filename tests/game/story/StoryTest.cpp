@@ -371,6 +371,10 @@ TEST_F(Story, TheFourthObjectiveWantsTheTapeOnceTheProjectorRoomIsOpen) {
     prank.SetActive(false);
     again.OnRespawn4();
     EXPECT_EQ(prank.ActiveSelf(), pariSeen == 1);
+    prank.SetActive(false);
+    again.voskaPrank->isComplete = true;
+    again.OnRespawn4();
+    EXPECT_FALSE(prank.ActiveSelf()) << "it plays once";
   }
 }
 
