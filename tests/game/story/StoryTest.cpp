@@ -8,6 +8,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/core/AudioManager2D.h"
 #include "game/core/LodingScreen.h"
+#include "game/items/HideSpotInteractable.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemBase.h"
 #include "game/items/UniversalItemScript.h"
@@ -15,6 +16,7 @@
 #include "game/level/PinLock.h"
 #include "game/level/ProjectorMan.h"
 #include "game/player/FirstPersonController.h"
+#include "game/player/GameCanvas.h"
 #include "game/scares/JumpScareTypeA.h"
 #include "game/scares/VoskaPrank1.h"
 #include "game/story/HeartBeatsMan.h"
@@ -166,6 +168,45 @@ TEST_F(Story, AResumeCountsTheVentPrankAsPlayedSixTimesInTen) {
     played += told ? 1 : 0;
   }
   EXPECT_NEAR(played, kResumes * 6 / 10, 4);
+}
+
+// The Doctor's visit to the locked room, step by step in game time.
+TEST_F(Story, TheDoctorKnocksAndLooksInWhileThePlayerHides) {
+  Resume();
+  Objective5& fifth = Director().Objective5Man;
+  EXPECT_FALSE(fifth.IlvaneRoomDoor->NeedToFinishObjective) << "the room opens for the player";
+  fifth.OnIlvaneRoomEnter();
+  fifth.OnDoorKnock();
+  EXPECT_TRUE(fifth.DoorKnock->IsPlaying());
+  const auto state = [] { return HeartBeatsMan::Instance->currentState; };
+  game.RunFor(2.9F);
+  EXPECT_NE(state(), BloodPressure::kRaised);
+  game.RunFor(0.2F);
+  EXPECT_EQ(state(), BloodPressure::kRaised);
+
+  int calls = 0;
+  fifth.OnDoctorCall.Add(&fifth.IlvaneRoomDoor.Get()->Object(), [&] { ++calls; });
+  const SceneObject& comeOut = *GameCanvas::Instance->Button_HideOut;
+  fifth.LockerHideItem->Hide();
+  game.Step();
+  EXPECT_FALSE(comeOut.ActiveSelf());
+  game.RunFor(1.4F);
+  EXPECT_EQ(calls, 0);
+  game.RunFor(0.2F);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(fifth.IlvaneRoomDoor->open);
+  game.RunFor(fifth.KeepPlayerHide - 0.2F);
+  EXPECT_TRUE(fifth.IlvaneRoomDoor->open);
+  game.RunFor(0.2F);
+  EXPECT_FALSE(fifth.IlvaneRoomDoor->open);
+  game.RunFor(1.2F);
+  EXPECT_FALSE(comeOut.ActiveSelf());
+  game.RunFor(0.4F);
+  EXPECT_TRUE(comeOut.ActiveSelf()) << "1.5 s after the door has shut";
+
+  fifth.LockerHideItem->Hide();
+  EXPECT_EQ(state(), BloodPressure::kNormal);
+  EXPECT_TRUE(fifth.isFinish);
 }
 
 TEST_F(Story, APlayerWhoSlipsOutOfIlvanesRoomCanGetBackIn) {
