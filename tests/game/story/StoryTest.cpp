@@ -8,6 +8,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/core/AudioManager2D.h"
 #include "game/core/LodingScreen.h"
+#include "game/core/QuorvaleGameEvents.h"
 #include "game/items/HideSpotInteractable.h"
 #include "game/items/InventoryManager.h"
 #include "game/items/ItemBase.h"
@@ -172,41 +173,49 @@ TEST_F(Story, AResumeCountsTheVentPrankAsPlayedSixTimesInTen) {
 
 // The Doctor's visit to the locked room, step by step in game time.
 TEST_F(Story, TheDoctorKnocksAndLooksInWhileThePlayerHides) {
-  Resume();
-  Objective5& fifth = Director().Objective5Man;
-  EXPECT_FALSE(fifth.IlvaneRoomDoor->NeedToFinishObjective) << "the room opens for the player";
-  fifth.OnIlvaneRoomEnter();
-  fifth.OnDoorKnock();
-  EXPECT_TRUE(fifth.DoorKnock->IsPlaying());
-  const auto state = [] { return HeartBeatsMan::Instance->currentState; };
-  game.RunFor(2.9F);
-  EXPECT_NE(state(), BloodPressure::kRaised);
-  game.RunFor(0.2F);
-  EXPECT_EQ(state(), BloodPressure::kRaised);
+  for (const int character : {1, 0}) {
+    Resume();
+    AudioManager2D::instance->SelectedCharacterIndex = character;
+    Objective5& fifth = Director().Objective5Man;
+    EXPECT_FALSE(fifth.IlvaneRoomDoor->NeedToFinishObjective) << "the room opens for the player";
+    fifth.OnIlvaneRoomEnter();
+    fifth.OnDoorKnock();
+    EXPECT_TRUE(fifth.DoorKnock->IsPlaying());
+    const auto state = [] { return HeartBeatsMan::Instance->currentState; };
+    game.RunFor(2.9F);
+    EXPECT_NE(state(), BloodPressure::kRaised);
+    game.RunFor(0.2F);
+    EXPECT_EQ(state(), BloodPressure::kRaised);
 
-  int calls = 0;
-  fifth.OnDoctorCall.Add(&fifth.IlvaneRoomDoor.Get()->Object(), [&] { ++calls; });
-  const SceneObject& comeOut = *GameCanvas::Instance->Button_HideOut;
-  fifth.LockerHideItem->Hide();
-  game.Step();
-  EXPECT_FALSE(comeOut.ActiveSelf());
-  game.RunFor(1.4F);
-  EXPECT_EQ(calls, 0);
-  game.RunFor(0.2F);
-  EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(fifth.IlvaneRoomDoor->open);
-  game.RunFor(fifth.KeepPlayerHide - 0.2F);
-  EXPECT_TRUE(fifth.IlvaneRoomDoor->open);
-  game.RunFor(0.2F);
-  EXPECT_FALSE(fifth.IlvaneRoomDoor->open);
-  game.RunFor(1.2F);
-  EXPECT_FALSE(comeOut.ActiveSelf());
-  game.RunFor(0.4F);
-  EXPECT_TRUE(comeOut.ActiveSelf()) << "1.5 s after the door has shut";
+    int calls = 0;
+    fifth.OnDoctorCall.Add(&fifth.IlvaneRoomDoor.Get()->Object(), [&] { ++calls; });
+    const SceneObject& comeOut = *GameCanvas::Instance->Button_HideOut;
+    fifth.LockerHideItem->Hide();
+    game.Step();
+    EXPECT_FALSE(comeOut.ActiveSelf());
+    game.RunFor(1.4F);
+    EXPECT_EQ(calls, 0);
+    game.RunFor(0.2F);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(fifth.IlvaneRoomDoor->open);
+    const auto& line = character == 0 ? fifth.DoctorDialogueClip : fifth.DoctorDialogueClipEnglish;
+    EXPECT_EQ(fifth.DoorKnock->clip, line) << "the Doctor speaks the player's language";
+    game.RunFor(fifth.KeepPlayerHide - 0.2F);
+    EXPECT_TRUE(fifth.IlvaneRoomDoor->open);
+    game.RunFor(0.2F);
+    EXPECT_FALSE(fifth.IlvaneRoomDoor->open);
+    game.RunFor(1.2F);
+    EXPECT_FALSE(comeOut.ActiveSelf());
+    game.RunFor(0.4F);
+    EXPECT_TRUE(comeOut.ActiveSelf()) << "1.5 s after the door has shut";
 
-  fifth.LockerHideItem->Hide();
-  EXPECT_EQ(state(), BloodPressure::kNormal);
-  EXPECT_TRUE(fifth.isFinish);
+    bool released = false;
+    QuorvaleGameEvents::onDoctorTrigger.Add(&fifth.IlvaneRoomDoor.Get()->Object(),
+                                            [&] { released = true; });
+    fifth.LockerHideItem->Hide();
+    EXPECT_EQ(state(), BloodPressure::kNormal);
+    EXPECT_TRUE(fifth.isFinish && released);
+  }
 }
 
 TEST_F(Story, APlayerWhoSlipsOutOfIlvanesRoomCanGetBackIn) {
