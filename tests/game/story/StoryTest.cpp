@@ -14,8 +14,11 @@
 #include "game/items/ItemBase.h"
 #include "game/items/UniversalItemScript.h"
 #include "game/level/Door.h"
+#include "game/level/ElevatorMan.h"
+#include "game/level/FloorLiftStation.h"
 #include "game/level/PinLock.h"
 #include "game/level/ProjectorMan.h"
+#include "game/level/WireConnectPuzzle.h"
 #include "game/player/FirstPersonController.h"
 #include "game/player/GameCanvas.h"
 #include "game/scares/JumpScareTypeA.h"
@@ -216,6 +219,38 @@ TEST_F(Story, TheDoctorKnocksAndLooksInWhileThePlayerHides) {
     EXPECT_EQ(state(), BloodPressure::kNormal);
     EXPECT_TRUE(fifth.isFinish && released);
   }
+}
+
+// Objective 6 sends the player to the motor room only when the lift has no power.
+TEST_F(Story, TheSixthObjectiveSendsThePlayerToTheMotorRoomWhenTheLiftIsDead) {
+  Resume();
+  game.Find("Doctor").SetActive(false);
+  Objective6& sixth = Director().Objective6Man;
+  sixth.OperationDoor->isLocked = true;
+  sixth.WirePuzzle->CanAccess = false;
+  sixth.StartObjective();
+  EXPECT_FALSE(sixth.OperationDoor->isLocked);
+  EXPECT_TRUE(sixth.WirePuzzle->CanAccess && sixth.Elevator->IsNeeded);
+
+  const Ref<FloorLiftStation> landing = sixth.Elevator->AllLiftStations.at(0);
+  sixth.OnElevatorAccess(landing, 0);
+  game.RunFor(10);
+  EXPECT_TRUE(sixth.MotorRoomDoor->isLocked) << "a lift with power needs no mending";
+
+  sixth.OnElevatorAccess(landing, FloorLiftStation::kNoPower);
+  game.RunFor(8.9F);
+  EXPECT_TRUE(sixth.MotorRoomDoor->isLocked);
+  game.RunFor(0.2F);
+  EXPECT_FALSE(sixth.MotorRoomDoor->isLocked || sixth.MotorRoomDoor->NeedToFinishObjective);
+  EXPECT_TRUE(sixth.SwitchHandleItem->IsNeeded);
+  const SceneObject& hint = HintManager::Instance->HintBtn->Object();
+  game.RunFor(285);
+  EXPECT_FALSE(hint.Active());
+  game.RunFor(6.2F);
+  EXPECT_TRUE(hint.Active()) << "five minutes after the lift refused";
+
+  sixth.WirePuzzleFinish();
+  EXPECT_TRUE(sixth.DoctorActive && sixth.Elevator->HasElecticity);
 }
 
 TEST_F(Story, APlayerWhoSlipsOutOfIlvanesRoomCanGetBackIn) {
