@@ -493,21 +493,56 @@ TEST_F(Story, ThePressureSinksTwiceTwentySecondsApartUnlessTheMedicineIsTaken) {
 TEST_F(Story, ReadingsKeepToTheirStateAndBreathThatHasCalmedDownComesBack) {
   Resume();
   HeartBeatsMan& heart = *HeartBeatsMan::Instance;
-  for (const auto& [state, low, high] : {std::array{2, 20, 50}, {4, 80, 120}, {7, 220, 260}}) {
+  const AudioSource& beat = *heart.heartBeatAudio;
+  for (const auto& [state, low, high] : {std::array{2, 20, 50}, {4, 80, 119}, {7, 220, 259}}) {
     heart.SetBloodPressureState(state);
-    heart.SetBloodPressureState(8);
-    for (int tick = 0; tick < 20; ++tick) {
+    for (const int refused : {0, 8}) heart.SetBloodPressureState(refused);
+    EXPECT_EQ(heart.currentState, state);
+    for (int tick = 0; tick < 200; ++tick) {
       heart.UpdateBloodPressure();
       EXPECT_TRUE(heart.currentBP >= low && heart.currentBP <= high) << heart.currentBP;
+      // The beat quickens and swells with the reading, give or take 0.05.
+      const float strain = static_cast<float>(heart.currentBP) / 260;
+      EXPECT_NEAR(beat.pitch, Lerp(heart.minPitch, heart.maxPitch, strain), 0.051F);
+      EXPECT_NEAR(beat.volume, Lerp(heart.minVolume, heart.maxVolume, strain), 0.051F);
     }
   }
 
+  // Calming down fades the breath over 7 s, once.
   heart.SetBloodPressureState(BloodPressure::kNormal);
-  game.RunFor(9);
+  heart.UpdateBloodPressure();
+  game.RunFor(3.5F);
+  EXPECT_NEAR(heart.breathAudio->volume, 0.65F / 2, 0.06F);
+  game.RunFor(5.5F);
   EXPECT_EQ(heart.breathAudio->volume, 0);
   heart.SetBloodPressureState(BloodPressure::kRaised);
   game.RunFor(1.1F);
   EXPECT_GT(heart.breathAudio->volume, 0.5F);
+}
+
+// Each second at a low state may bring on the blurred sight, more likely the lower it is; it lasts
+// until the pressure is normal again.
+TEST_F(Story, LowPressureBlursTheSightAtItsOddsAndOnlyCalmClearsIt) {
+  Resume();
+  HeartBeatsMan& heart = *HeartBeatsMan::Instance;
+  SceneObject& blur = *UIManager::Instance->playerDataUI.LowBPEffectPanel;
+  for (const auto& [state, percent] : {std::pair{2, 35}, {3, 28}, {5, 0}}) {
+    heart.SetBloodPressureState(state);
+    int blurred = 0;
+    constexpr int kTicks = 300;
+    for (int tick = 0; tick < kTicks; ++tick) {
+      blur.SetActive(false);
+      heart.UpdateBloodPressure();
+      blurred += blur.ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_NEAR(blurred, kTicks * percent / 100, 20) << state;
+  }
+  blur.SetActive(true);
+  heart.UpdateBloodPressure();
+  EXPECT_TRUE(blur.ActiveSelf()) << "state 5 keeps it";
+  heart.SetBloodPressureState(BloodPressure::kNormal);
+  heart.UpdateBloodPressure();
+  EXPECT_FALSE(blur.ActiveSelf());
 }
 
 }  // namespace
