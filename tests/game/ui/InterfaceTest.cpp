@@ -8,6 +8,7 @@
 #include "engine/render/PostVolume.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
@@ -128,6 +129,20 @@ TEST_F(InterfaceTest, TheHealButtonSparesTheKitAtFullHealthAndTheMedicineAlwaysC
   game.Tap(Key::R);
   EXPECT_EQ(bag.ItemsInInventory.size(), items - 2);
   EXPECT_EQ(HeartBeatsMan::Instance->currentState, BloodPressure::kNormal);
+}
+
+TEST_F(InterfaceTest, WithNothingStoredThePlaySettingsTakeTheirDefaults) {
+  Play();
+  EXPECT_EQ(Service<Audio>().masterVolume, 1);
+  for (const MixerGroup group :
+       {MixerGroup::Music, MixerGroup::VFX, MixerGroup::SFX, MixerGroup::VoiceOver}) {
+    EXPECT_EQ(Service<Audio>().MixerVolume(group), 0) << static_cast<int>(group);
+  }
+  const Slider& sensitivity = *UIManager::Instance->PauseUI.SensitivitySlider;
+  EXPECT_FLOAT_EQ(sensitivity.minValue, 0.1F);
+  EXPECT_FLOAT_EQ(sensitivity.maxValue, 2);
+  EXPECT_FLOAT_EQ(GameCanvas::Instance->CameraLookTouchPad->Sensitivity, 1);
+  EXPECT_EQ(preferences.GetInt("EnviroStyle", -1), 1);
 }
 
 TEST_F(InterfaceTest, EveryHudButtonHasAKey) {
