@@ -94,6 +94,7 @@ TEST_F(InterfaceTest, PauseFreesTheCursorSettingsAreStoredAndEscapeBacksOut) {
   EXPECT_FLOAT_EQ(Service<Audio>().masterVolume, 0.5F);
   EXPECT_FLOAT_EQ(preferences.GetFloat("OverallVolume"), 0.5F);
   EXPECT_FLOAT_EQ(GameCanvas::Instance->CameraLookTouchPad->Sensitivity, 1.05F);
+  EXPECT_FLOAT_EQ(preferences.GetFloat("CameraSensitivity"), 1.05F);
 
   game.Tap(Key::Escape);
   game.RunFor(0.6F);
