@@ -79,6 +79,15 @@ TEST_F(Story, TheIntroCanBeSkippedThreeSecondsInOnlyOnceItHasBeenWatched) {
     game.RunFor(0.2F);
     EXPECT_EQ(skip.Active(), offered) << watched;
   }
+
+  // The button fades in over a second; skipping hides it at once and fades the film's panel out.
+  const CutSceneVideoUIDS& film = Director().UIMan->CutSceneVideoUI;
+  game.RunFor(0.4F);
+  EXPECT_NEAR(film.SkipCG->alpha, 0.5F, 0.1F);
+  film.SkipBtn->OnClick.Raise();
+  EXPECT_FALSE(film.SkipCG->Object().Active());
+  game.RunFor(0.5F);
+  EXPECT_NEAR(film.MainCG->alpha, 0.5F, 0.1F);
 }
 
 // Each objective follows the last after its own pause, counted in game time from the completion.
@@ -171,7 +180,7 @@ TEST_F(Story, AResumeCountsTheVentPrankAsPlayedSixTimesInTen) {
     EXPECT_NE(told, prank.Object().ActiveSelf()) << "either played or armed";
     played += told ? 1 : 0;
   }
-  EXPECT_NEAR(played, kResumes * 6 / 10, 4);
+  EXPECT_NEAR(played, kResumes * 0.6F, 4);
 }
 
 // The Doctor's visit to the locked room, step by step in game time.
@@ -403,7 +412,7 @@ TEST_F(Story, TheThirdObjectiveLocksTheRoomAndHalfTheTimePariWaitsOutside) {
     EXPECT_TRUE(third.pinLock->CanUseThis);
     waiting += third.PariAppearAtDoor->Object().ActiveSelf() ? 1 : 0;
   }
-  EXPECT_NEAR(waiting, kRuns / 2, 4);
+  EXPECT_NEAR(waiting, kRuns / 2.0F, 4);
 
   // After a catch the room is locked again with the other code, which only opens the door; Pari
   // may wait there again only once the vent prank has played.
@@ -535,7 +544,7 @@ TEST_F(Story, LowPressureBlursTheSightAtItsOddsAndOnlyCalmClearsIt) {
       heart.UpdateBloodPressure();
       blurred += blur.ActiveSelf() ? 1 : 0;
     }
-    EXPECT_NEAR(blurred, kTicks * percent / 100, 20) << state;
+    EXPECT_NEAR(blurred, kTicks * percent / 100.0F, 20) << state;
   }
   blur.SetActive(true);
   heart.UpdateBloodPressure();
