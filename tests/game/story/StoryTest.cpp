@@ -74,10 +74,12 @@ TEST_F(Story, TheIntroCanBeSkippedThreeSecondsInOnlyOnceItHasBeenWatched) {
     EXPECT_FALSE(Director().CutScenePlayer->IsPlaying());
     ASSERT_TRUE(game.RunUntil([] { return Director().CutScenePlayer->IsPlaying(); }, 0.3F));
     const SceneObject& skip = Director().UIMan->CutSceneVideoUI.SkipCG->Object();
+    Time::SetScale(0);  // The offer counts real time, so a pause does not hold it back.
     game.RunFor(2.9F);
     EXPECT_FALSE(skip.Active()) << watched;
     game.RunFor(0.2F);
     EXPECT_EQ(skip.Active(), offered) << watched;
+    Time::SetScale(1);
   }
 
   // The button fades in over a second; skipping hides it at once and fades the film's panel out.
