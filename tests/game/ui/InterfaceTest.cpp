@@ -257,7 +257,21 @@ TEST_F(InterfaceTest, MarkersStandOnTheirRoomsOnTheirOwnFloors) {
     point.RefreshLocation();
     EXPECT_TRUE(Shown(plan) && Shown("Marker")) << mark;
     EXPECT_TRUE(Surface::Of(game.Find(room)).Contains(Center("Marker"))) << mark;
+    const int last = static_cast<int>(map.MapFloorList.size()) - 1;
+    EXPECT_EQ(map.LeftBtn->interactable, map.CurrentSelectedMap != 0) << mark;
+    EXPECT_EQ(map.RigthBtn->interactable, map.CurrentSelectedMap != last) << mark;
   }
+
+  // The Doctor's marker shows where he is in half the seconds.
+  MapLocatedPoint& doctor = map.DoctorPoint;
+  doctor.FindFloor();
+  map.CurrentSelectedMap = doctor.MapFloorNumber;
+  int seen = 0;
+  for (int tick = 0; tick < 200; ++tick) {
+    doctor.RefreshContinue(0);
+    seen += doctor.PointTransform->Object().ActiveSelf() ? 1 : 0;
+  }
+  EXPECT_NEAR(seen, 100, 20);
 
   // Its item is used up, and the map is reopened before it has faded.
   point.OriginObject = nullptr;
