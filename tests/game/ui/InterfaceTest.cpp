@@ -275,7 +275,7 @@ TEST_F(InterfaceTest, MarkersStandOnTheirRoomsOnTheirOwnFloors) {
 
   // Its item is used up, and the map is reopened before it has faded.
   point.OriginObject = nullptr;
-  game.Tap(Key::M);
+  map.MapOpenBtnCE();
   EXPECT_FALSE(map.isMapOpen) << "the map button closes it too";
   game.Tap(Key::M);
   game.RunFor(1);
