@@ -282,6 +282,19 @@ TEST_F(InterfaceTest, MarkersStandOnTheirRoomsOnTheirOwnFloors) {
   EXPECT_TRUE(Shown("Map panel"));
   map.ChangeRoomLockState("Bath Room", false);
   EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Room not found")));
+
+  // A floor given keeps, wherever the object is; a turning marker faces a quarter turn from it.
+  MapLocatedPoint turning;
+  SceneObject& bathRoom = game.Find("Bath room centre");
+  bathRoom.SetRotation(Euler(0, 0, 0));
+  turning.OriginObject = &bathRoom;
+  turning.MapFloorNumber = 1;
+  turning.SyncRotation = true;
+  map.AddNewPoint(turning);
+  EXPECT_EQ(turning.MapFloorNumber, 1);
+  map.RefreshAllPointLocationAndVisibility();
+  EXPECT_NEAR(EulerAngles(turning.PointTransform->Object().Rotation()).z, 270, 0.5F);
+  map.RemovePoint(turning);
 }
 
 TEST_F(InterfaceTest, AHintCountsFromItsLastArmingAndCleansUp) {
