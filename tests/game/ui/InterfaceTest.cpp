@@ -295,6 +295,14 @@ TEST_F(InterfaceTest, MarkersStandOnTheirRoomsOnTheirOwnFloors) {
   map.RefreshAllPointLocationAndVisibility();
   EXPECT_NEAR(EulerAngles(turning.PointTransform->Object().Rotation()).z, 270, 0.5F);
   map.RemovePoint(turning);
+
+  // Over a HUD that a scripted scene has hidden, closing the map leaves it hidden.
+  map.MapCloseBtnCE();
+  GameCanvas::Instance->Hide_GameUI();
+  map.MapOpenBtnCE();
+  ASSERT_TRUE(map.isMapOpen);
+  map.MapCloseBtnCE();
+  EXPECT_FALSE(GameCanvas::Instance->Is_GameUI_Hide_Self());
 }
 
 TEST_F(InterfaceTest, AHintCountsFromItsLastArmingAndCleansUp) {
