@@ -303,6 +303,8 @@ TEST_F(InterfaceTest, MarkersStandOnTheirRoomsOnTheirOwnFloors) {
   ASSERT_TRUE(map.isMapOpen);
   map.MapCloseBtnCE();
   EXPECT_FALSE(GameCanvas::Instance->Is_GameUI_Hide_Self());
+  game.RunFor(0.6F);
+  EXPECT_FALSE(Shown("Map panel")) << "gone in half a second";
 }
 
 TEST_F(InterfaceTest, AHintCountsFromItsLastArmingAndCleansUp) {
