@@ -540,6 +540,16 @@ TEST_F(InterfaceTest, TheEndScreenTypesItsParagraphBeforeItsButtonsCome) {
 }
 
 TEST_F(TouchInterfaceTest, TheTutorialTeachesOneControlAtATimeAndOnlyOnce) {
+  // Ten seconds in, counted in real time, so a pause does not hold it back.
+  preferences.SetString(SavedProgress::kCheckpointKey, "CheckPoint_1");
+  game.Load("PlayScene");
+  Time::SetScale(0);
+  game.RunFor(9.5F);
+  EXPECT_EQ(Lessons(), "");
+  game.RunFor(1);
+  Time::SetScale(1);
+  EXPECT_THAT(Lessons(), HasSubstr("walk"));
+
   PlayUntilLessonsAreDue();
   EXPECT_THAT(Lessons(), HasSubstr("walk"));
   game.Drag(Center("Joystick"), Center("Joystick") + Vec2(0, 20));
@@ -557,6 +567,9 @@ TEST_F(TouchInterfaceTest, TheTutorialTeachesOneControlAtATimeAndOnlyOnce) {
 
   PlayUntilLessonsAreDue();
   EXPECT_EQ(Lessons(), "");
+  preferences.SetString("NeedToShowInstructions", "maybe");
+  PlayUntilLessonsAreDue();
+  EXPECT_EQ(Lessons(), "") << "only a yes teaches";
 }
 
 TEST_F(TouchInterfaceTest, NoButtonIsCoveredOrCutOffInAnyWindow) {
