@@ -540,17 +540,21 @@ TEST_F(InterfaceTest, TheEndScreenTypesItsParagraphBeforeItsButtonsCome) {
 }
 
 TEST_F(TouchInterfaceTest, TheTutorialTeachesOneControlAtATimeAndOnlyOnce) {
-  // Ten seconds in, counted in real time, so a pause does not hold it back.
+  // Ten seconds in, counted in real time, so a pause does not hold it back; the first lesson then
+  // waits only for the HUD to come.
   preferences.SetString(SavedProgress::kCheckpointKey, "CheckPoint_1");
   game.Load("PlayScene");
+  game.Step();
   Time::SetScale(0);
+  game.RunFor(10.5F);
+  Time::SetScale(1);
+  game.RunFor(2);
+  EXPECT_THAT(Lessons(), HasSubstr("walk"));
+
+  game.Load("PlayScene");
   game.RunFor(9.5F);
   EXPECT_EQ(Lessons(), "");
   game.RunFor(1);
-  Time::SetScale(1);
-  EXPECT_THAT(Lessons(), HasSubstr("walk"));
-
-  PlayUntilLessonsAreDue();
   EXPECT_THAT(Lessons(), HasSubstr("walk"));
   game.Drag(Center("Joystick"), Center("Joystick") + Vec2(0, 20));
   EXPECT_THAT(Lessons(), HasSubstr("look"));
