@@ -26,6 +26,7 @@
 #include "game/story/HeartBeatsMan.h"
 #include "game/story/PlaySceneManager.h"
 #include "game/ui/HintManager.h"
+#include "game/ui/InstructionsManager.h"
 #include "game/ui/MapManager.h"
 #include "game/ui/ObjectiveTextList.h"
 #include "game/ui/Pulse.h"
@@ -574,6 +575,19 @@ TEST_F(TouchInterfaceTest, TheTutorialTeachesOneControlAtATimeAndOnlyOnce) {
   preferences.SetString("NeedToShowInstructions", "maybe");
   PlayUntilLessonsAreDue();
   EXPECT_EQ(Lessons(), "") << "only a yes teaches";
+
+  // A bubble's shape by the quarter its target lies in; on a centre line it counts as left or low.
+  const InstructionsManager& teacher = *InstructionsManager::Instance;
+  const Vec2 centre = teacher.ScreenCenterPoint();
+  for (const auto& [offset, shape] : {std::pair{Vec2(9, 9), 1},
+                                      {Vec2(9, 0), 0},
+                                      {Vec2(9, -9), 0},
+                                      {Vec2(0, 9), 2},
+                                      {Vec2(-9, 9), 2},
+                                      {Vec2(0, 0), 3}}) {
+    EXPECT_EQ(teacher.GetInstructionPointOutType(centre + offset), shape)
+        << offset.x << ", " << offset.y;
+  }
 }
 
 TEST_F(TouchInterfaceTest, NoButtonIsCoveredOrCutOffInAnyWindow) {
