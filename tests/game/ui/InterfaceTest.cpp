@@ -26,6 +26,7 @@
 #include "game/story/HeartBeatsMan.h"
 #include "game/story/PlaySceneManager.h"
 #include "game/ui/HintManager.h"
+#include "game/ui/InstructionSteps.h"
 #include "game/ui/InstructionsManager.h"
 #include "game/ui/MapManager.h"
 #include "game/ui/ObjectiveTextList.h"
@@ -145,6 +146,19 @@ TEST_F(InterfaceTest, WithNothingStoredThePlaySettingsTakeTheirDefaults) {
   EXPECT_FLOAT_EQ(sensitivity.maxValue, 2);
   EXPECT_FLOAT_EQ(GameCanvas::Instance->CameraLookTouchPad->Sensitivity, 1);
   EXPECT_EQ(preferences.GetInt("EnviroStyle", -1), 1);
+}
+
+TEST_F(InterfaceTest, TheKeyboardSchemeGetsNoTouchLessons) {
+  preferences.SetString(SavedProgress::kCheckpointKey, "CheckPoint_1");
+  game.Load("PlayScene");
+  game.RunFor(10.5F);
+  for (const Ref<Text>& label : game.Find("Tutorial").GetAllInChildren<Text>()) {
+    EXPECT_EQ(label->text, "") << label->Label();
+  }
+  for (const Ref<InstructionStep>& step : game.world.Root().GetAllInChildren<InstructionStep>()) {
+    EXPECT_FALSE(step->Object().Active())
+        << "a step that started stays: " << step->Object().Label();
+  }
 }
 
 TEST_F(InterfaceTest, EveryHudButtonHasAKey) {
