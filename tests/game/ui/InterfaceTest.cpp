@@ -34,6 +34,7 @@
 #include "game/ui/TextFile.h"
 #include "game/ui/ToBeContinue.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/localisationHandler.h"
 #include "support/Hospital.h"
 
 namespace Quorvale {
@@ -158,6 +159,18 @@ TEST_F(InterfaceTest, TheKeyboardSchemeGetsNoTouchLessons) {
   for (const Ref<InstructionStep>& step : game.world.Root().GetAllInChildren<InstructionStep>()) {
     EXPECT_FALSE(step->Object().Active())
         << "a step that started stays: " << step->Object().Label();
+  }
+}
+
+TEST_F(InterfaceTest, ThingsWrittenInOneLanguageShowForItsCharacterOnly) {
+  Play();
+  const auto handlers = game.world.Root().GetAllInChildren<localisationHandler>();
+  ASSERT_FALSE(handlers.empty());
+  for (const int character : {1, 0}) {
+    AudioManager2D::instance->SelectedCharacterIndex = character;
+    for (const Ref<localisationHandler>& handler : handlers) handler->RefreshLocalisationObjects();
+    EXPECT_EQ(game.Find("Bilingual note").ActiveSelf(), character == 0);
+    EXPECT_EQ(game.Find("English note").ActiveSelf(), character == 1);
   }
 }
 
