@@ -88,7 +88,11 @@ TEST_F(InterfaceTest, PauseFreesTheCursorSettingsAreStoredAndEscapeBacksOut) {
 
   game.Tap(Key::Escape);
   EXPECT_EQ(Time::Scale(), 0);
-  Tap("Settings button");
+  game.TapAt(Center("Settings button"));
+  EXPECT_TRUE(std::ranges::any_of(Service<Audio>().Voices(), [](const Voice& voice) {
+    return voice.clip->Name() == "swap-slider";
+  })) << "the panels slide with their sound";
+  game.RunFor(0.6F);
   Tap("Noir");
   Tap("Volume slider");
   Tap("Sensitivity slider");
