@@ -22,6 +22,7 @@
 #include "game/player/FirstPersonController.h"
 #include "game/player/GameCanvas.h"
 #include "game/scares/JumpScareTypeA.h"
+#include "game/scares/PlayerTriggerCallBack.h"
 #include "game/scares/VoskaPrank1.h"
 #include "game/story/HeartBeatsMan.h"
 #include "game/ui/HintManager.h"
@@ -412,6 +413,7 @@ TEST_F(Story, TheThirdObjectiveLocksTheRoomAndHalfTheTimePariWaitsOutside) {
     third.StartObjective();
     EXPECT_TRUE(third.RoomDoor->isLocked);
     EXPECT_TRUE(third.pinLock->CanUseThis);
+    EXPECT_TRUE(third.ChairJumpScare->IsRunning) << "the wheelchair waits for him";
     waiting += third.PariAppearAtDoor->Object().ActiveSelf() ? 1 : 0;
   }
   EXPECT_NEAR(waiting, kRuns / 2.0F, 4);
