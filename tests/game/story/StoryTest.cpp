@@ -418,6 +418,13 @@ TEST_F(Story, TheThirdObjectiveLocksTheRoomAndHalfTheTimePariWaitsOutside) {
   }
   EXPECT_NEAR(waiting, kRuns / 2.0F, 4);
 
+  // The code opens the door and the next objective starts; from then on a catch locks it again.
+  Objective3& done = Director().Objective3Man;
+  done.pinLock->OnUnlock.Raise();
+  EXPECT_TRUE(done.isFinish && done.RoomDoor->open && Director().CurrentObjective == 4);
+  UIManager::Instance->OnRespawnEvent.Raise();
+  EXPECT_TRUE(done.RoomDoor->isLocked);
+
   // After a catch the room is locked again with the other code, which only opens the door; Pari
   // may wait there again only once the vent prank has played.
   Resume();
