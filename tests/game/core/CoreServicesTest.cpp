@@ -5,8 +5,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/Configuration.h"
 #include "game/core/LodingScreen.h"
+#include "game/core/PersistObjectsEachScenes.h"
 #include "game/core/QuorvaleGameEvents.h"
 #include "game/core/SceneNames.h"
+#include "game/core/TimedEventsController.h"
 #include "game/core/TimedGameEvents.h"
 #include "support/Harness.h"
 
@@ -74,6 +76,10 @@ TEST_F(CoreServicesTest, TheLoadingPanelEndsHiddenWhenASceneArrivesDuringItsFade
   LoadCore(kPlayScene);
   RunFor(1.1F);
   EXPECT_EQ(LodingScreen::Instance, &overlay);
+  // The scene's own copies of the overlay and of the keeper have gone, with all under them.
+  EXPECT_EQ(world.Root().GetAllInChildren<LodingScreen>().size(), 1U);
+  EXPECT_EQ(world.Root().GetAllInChildren<PersistObjectsEachScenes>().size(), 1U);
+  EXPECT_EQ(world.Root().GetAllInChildren<TimedEventsController>().size(), 1U);
   EXPECT_FALSE(overlay.LoadingScreen->Object().Active());
   const std::string last = overlay.LoadingTxt->text;
   RunFor(1);

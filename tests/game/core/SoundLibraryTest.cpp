@@ -191,8 +191,9 @@ TEST(AudioClipData, GoesRoundInOrderAndAFailedChanceSkipsNothing) {
 
 TEST(SubtitlesController, HasEveryTextInTheChosenLanguage) {
   Harness game;
-  for (const int character : {0, 1}) {
-    Service<Preferences>().SetInt("SelectedCharacterIndex", character);
+  // Nothing stored yet, then each character.
+  for (const int character : {-1, 0, 1}) {
+    if (character >= 0) Service<Preferences>().SetInt("SelectedCharacterIndex", character);
     game.LoadYaml("[{name: Subtitles, SubtitlesController: {subtitleDataUnitSo: game}}]");
     const auto& subtitles = game.Get<SubtitlesController>("Subtitles");
     EXPECT_FALSE(subtitles.GetSubtitleText(SubtitleType::OMG));
@@ -204,7 +205,7 @@ TEST(SubtitlesController, HasEveryTextInTheChosenLanguage) {
     for (const auto& [type, text] : all.subtitles) {
       if (type == SubtitleType::None) continue;
       EXPECT_EQ(subtitles.GetSubtitleText(type), text) << EnumName(type);
-      EXPECT_EQ(text.starts_with('\xe0'), character == 0)
+      EXPECT_EQ(text.starts_with('\xe0'), character <= 0)
           << EnumName(type) << " is in the wrong script";
     }
   }

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
@@ -32,12 +33,15 @@
 #include "game/story/HeartBeatsMan.h"
 #include "game/story/PlaySceneManager.h"
 #include "game/ui/HintManager.h"
+#include "game/ui/InstructionSteps.h"
+#include "game/ui/InstructionsManager.h"
 #include "game/ui/MapManager.h"
 #include "game/ui/ObjectiveTextList.h"
 #include "game/ui/Pulse.h"
 #include "game/ui/TextFile.h"
 #include "game/ui/ToBeContinue.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/localisationHandler.h"
 #include "support/Hospital.h"
 
 namespace Quorvale {
@@ -128,7 +132,11 @@ TEST_F(InterfaceTest, PauseFreesTheCursorSettingsAreStoredAndEscapeBacksOut) {
 
   game.Tap(Key::Escape);
   EXPECT_EQ(Time::Scale(), 0);
-  Tap("Settings button");
+  game.TapAt(Center("Settings button"));
+  EXPECT_TRUE(std::ranges::any_of(Service<Audio>().Voices(), [](const Voice& voice) {
+    return voice.clip->Name() == "swap-slider";
+  })) << "the panels slide with their sound";
+  game.RunFor(0.6F);
   Tap("Noir");
   Tap("Volume slider");
   Tap("Sensitivity slider");
@@ -137,6 +145,7 @@ TEST_F(InterfaceTest, PauseFreesTheCursorSettingsAreStoredAndEscapeBacksOut) {
   EXPECT_FLOAT_EQ(Service<Audio>().masterVolume, 0.5F);
   EXPECT_FLOAT_EQ(preferences.GetFloat("OverallVolume"), 0.5F);
   EXPECT_FLOAT_EQ(GameCanvas::Instance->CameraLookTouchPad->Sensitivity, 1.05F);
+  EXPECT_FLOAT_EQ(preferences.GetFloat("CameraSensitivity"), 1.05F);
 
   game.Tap(Key::Escape);
   game.RunFor(0.6F);
@@ -172,6 +181,45 @@ TEST_F(InterfaceTest, TheHealButtonSparesTheKitAtFullHealthAndTheMedicineAlwaysC
   game.Tap(Key::R);
   EXPECT_EQ(bag.ItemsInInventory.size(), items - 2);
   EXPECT_EQ(HeartBeatsMan::Instance->currentState, BloodPressure::kNormal);
+}
+
+TEST_F(InterfaceTest, WithNothingStoredThePlaySettingsTakeTheirDefaults) {
+  Play();
+  EXPECT_EQ(Service<Audio>().masterVolume, 1);
+  for (const MixerGroup group :
+       {MixerGroup::Music, MixerGroup::VFX, MixerGroup::SFX, MixerGroup::VoiceOver}) {
+    EXPECT_EQ(Service<Audio>().MixerVolume(group), 0) << static_cast<int>(group);
+  }
+  const Slider& sensitivity = *UIManager::Instance->PauseUI.SensitivitySlider;
+  EXPECT_FLOAT_EQ(sensitivity.minValue, 0.1F);
+  EXPECT_FLOAT_EQ(sensitivity.maxValue, 2);
+  EXPECT_FLOAT_EQ(GameCanvas::Instance->CameraLookTouchPad->Sensitivity, 1);
+  EXPECT_EQ(preferences.GetInt("EnviroStyle", -1), 1);
+}
+
+TEST_F(InterfaceTest, TheKeyboardSchemeGetsNoTouchLessons) {
+  preferences.SetString(SavedProgress::kCheckpointKey, "CheckPoint_1");
+  game.Load("PlayScene");
+  game.RunFor(10.5F);
+  for (const Ref<Text>& label : game.Find("Tutorial").GetAllInChildren<Text>()) {
+    EXPECT_EQ(label->text, "") << label->Label();
+  }
+  for (const Ref<InstructionStep>& step : game.world.Root().GetAllInChildren<InstructionStep>()) {
+    EXPECT_FALSE(step->Object().Active())
+        << "a step that started stays: " << step->Object().Label();
+  }
+}
+
+TEST_F(InterfaceTest, ThingsWrittenInOneLanguageShowForItsCharacterOnly) {
+  Play();
+  const auto handlers = game.world.Root().GetAllInChildren<localisationHandler>();
+  ASSERT_FALSE(handlers.empty());
+  for (const int character : {1, 0}) {
+    AudioManager2D::instance->SelectedCharacterIndex = character;
+    for (const Ref<localisationHandler>& handler : handlers) handler->RefreshLocalisationObjects();
+    EXPECT_EQ(game.Find("Bilingual note").ActiveSelf(), character == 0);
+    EXPECT_EQ(game.Find("English note").ActiveSelf(), character == 1);
+  }
 }
 
 TEST_F(InterfaceTest, EveryHudButtonHasAKey) {
@@ -285,16 +333,54 @@ TEST_F(InterfaceTest, MarkersStandOnTheirRoomsOnTheirOwnFloors) {
     point.RefreshLocation();
     EXPECT_TRUE(Shown(plan) && Shown("Marker")) << mark;
     EXPECT_TRUE(Surface::Of(game.Find(room)).Contains(Center("Marker"))) << mark;
+    const int last = static_cast<int>(map.MapFloorList.size()) - 1;
+    EXPECT_EQ(map.LeftBtn->interactable, map.CurrentSelectedMap != 0) << mark;
+    EXPECT_EQ(map.RigthBtn->interactable, map.CurrentSelectedMap != last) << mark;
   }
+
+  // The Doctor's marker shows where he is in half the seconds.
+  MapLocatedPoint& doctor = map.DoctorPoint;
+  doctor.FindFloor();
+  map.CurrentSelectedMap = doctor.MapFloorNumber;
+  int seen = 0;
+  for (int tick = 0; tick < 200; ++tick) {
+    doctor.RefreshContinue(0);
+    seen += doctor.PointTransform->Object().ActiveSelf() ? 1 : 0;
+  }
+  EXPECT_NEAR(seen, 100, 20);
 
   // Its item is used up, and the map is reopened before it has faded.
   point.OriginObject = nullptr;
-  game.Tap(Key::M);
+  map.MapOpenBtnCE();
+  EXPECT_FALSE(map.isMapOpen) << "the map button closes it too";
   game.Tap(Key::M);
   game.RunFor(1);
   EXPECT_TRUE(Shown("Map panel"));
   map.ChangeRoomLockState("Bath Room", false);
   EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Room not found")));
+
+  // A floor given keeps, wherever the object is; a turning marker faces a quarter turn from it.
+  MapLocatedPoint turning;
+  SceneObject& bathRoom = game.Find("Bath room centre");
+  bathRoom.SetRotation(Euler(0, 0, 0));
+  turning.OriginObject = &bathRoom;
+  turning.MapFloorNumber = 1;
+  turning.SyncRotation = true;
+  map.AddNewPoint(turning);
+  EXPECT_EQ(turning.MapFloorNumber, 1);
+  map.RefreshAllPointLocationAndVisibility();
+  EXPECT_NEAR(EulerAngles(turning.PointTransform->Object().Rotation()).z, 270, 0.5F);
+  map.RemovePoint(turning);
+
+  // Over a HUD that a scripted scene has hidden, closing the map leaves it hidden.
+  map.MapCloseBtnCE();
+  GameCanvas::Instance->Hide_GameUI();
+  map.MapOpenBtnCE();
+  ASSERT_TRUE(map.isMapOpen);
+  map.MapCloseBtnCE();
+  EXPECT_FALSE(GameCanvas::Instance->Is_GameUI_Hide_Self());
+  game.RunFor(0.6F);
+  EXPECT_FALSE(Shown("Map panel")) << "gone in half a second";
 }
 
 TEST_F(InterfaceTest, AHintCountsFromItsLastArmingAndCleansUp) {
@@ -703,7 +789,21 @@ TEST_F(InterfaceTest, TheEndScreenTypesItsParagraphBeforeItsButtonsCome) {
 }
 
 TEST_F(TouchInterfaceTest, TheTutorialTeachesOneControlAtATimeAndOnlyOnce) {
-  PlayUntilLessonsAreDue();
+  // Ten seconds in, counted in real time, so a pause does not hold it back; the first lesson then
+  // waits only for the HUD to come.
+  preferences.SetString(SavedProgress::kCheckpointKey, "CheckPoint_1");
+  game.Load("PlayScene");
+  game.Step();
+  Time::SetScale(0);
+  game.RunFor(10.5F);
+  Time::SetScale(1);
+  game.RunFor(2);
+  EXPECT_THAT(Lessons(), HasSubstr("walk"));
+
+  game.Load("PlayScene");
+  game.RunFor(9.5F);
+  EXPECT_EQ(Lessons(), "");
+  game.RunFor(1);
   EXPECT_GT(Layer("Goal frame"), Layer("Tutorial")) << "a note's tail hangs across the goal";
   EXPECT_THAT(Lessons(), HasSubstr("walk"));
   game.Drag(Center("Joystick"), Center("Joystick") + Vec2(0, 20));
@@ -721,6 +821,22 @@ TEST_F(TouchInterfaceTest, TheTutorialTeachesOneControlAtATimeAndOnlyOnce) {
 
   PlayUntilLessonsAreDue();
   EXPECT_EQ(Lessons(), "");
+  preferences.SetString("NeedToShowInstructions", "maybe");
+  PlayUntilLessonsAreDue();
+  EXPECT_EQ(Lessons(), "") << "only a yes teaches";
+
+  // A bubble's shape by the quarter its target lies in; on a centre line it counts as left or low.
+  const InstructionsManager& teacher = *InstructionsManager::Instance;
+  const Vec2 centre = teacher.ScreenCenterPoint();
+  for (const auto& [offset, shape] : {std::pair{Vec2(9, 9), 1},
+                                      {Vec2(9, 0), 0},
+                                      {Vec2(9, -9), 0},
+                                      {Vec2(0, 9), 2},
+                                      {Vec2(-9, 9), 2},
+                                      {Vec2(0, 0), 3}}) {
+    EXPECT_EQ(teacher.GetInstructionPointOutType(centre + offset), shape)
+        << offset.x << ", " << offset.y;
+  }
 }
 
 TEST_F(TouchInterfaceTest, NoButtonIsCoveredOrCutOffInAnyWindow) {
